@@ -1,0 +1,59 @@
+// Owns the player's profile: loads or creates it, saves it, and records names and finished games in it.
+//
+// The file is one line in the "ENC:" form. A file that is no profile is replaced by a new one, but only after a copy
+// of it has been set aside. When the disk itself fails, the file is left alone and the game runs on a stand-in.
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "base/Runtime.h"
+#include "profile/ClientIdentity.h"
+
+namespace vantor {
+
+class Component;
+
+class ClientIdentityManager {
+public:
+    static constexpr const char* IdentityFileName = "client_identity.json";
+
+    // Loads or creates the profile. A storage error is logged.
+    ClientIdentityManager(Runtime runtime, const DeviceFacts& device);
+    ClientIdentityManager(const ClientIdentityManager&) = delete;
+    ClientIdentityManager& operator=(const ClientIdentityManager&) = delete;
+
+    // Always the same object. Until a load has succeeded it holds the stand-in: a new player's values, never saved.
+    ClientIdentity& Identity() { return identity_; }
+    const ClientIdentity& Identity() const { return identity_; }
+    const ClientIdentity& Current() const { return identity_; }
+    // False while `Identity()` is the stand-in.
+    bool HasIdentity() const { return loaded_; }
+
+    // Without a profile the two ids are "unknown" and the others empty.
+    std::string CurrentPlayerName() const { return loaded_ ? identity_.playerName : ""; }
+    std::string CurrentGUID() const { return OrUnknown(identity_.guid); }
+    std::string CurrentSessionID() const { return OrUnknown(identity_.sessionID); }
+    std::string CurrentBuildGUID() const { return loaded_ ? identity_.buildGUID : ""; }
+    std::string CurrentEmail() const { return loaded_ ? identity_.email.value_or("") : ""; }
+
+    // These four throw FileError when the disk fails.
+    ClientIdentity& LoadOrCreateIdentity();
+    void SaveIdentity();
+    void SetPlayerInfo(std::string name, std::string email);
+    // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games are not recorded.
+    void updateStats(Component* sender, const std::any& data);
+
+private:
+    std::optional<ClientIdentity> ReadFile();
+    void SetAside(const std::string& content);
+    std::string OrUnknown(const std::string& id) const { return loaded_ && !id.empty() ? id : "unknown"; }
+
+    Runtime runtime_;
+    const DeviceFacts& device_;
+    ClientIdentity identity_;
+    bool loaded_ = false;
+};
+
+}  // namespace vantor
