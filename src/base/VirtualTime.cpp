@@ -1,0 +1,29 @@
+#include "base/VirtualTime.h"
+
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "base/Loop.h"
+
+namespace vantor {
+
+bool RunVirtuallyUntil(Loop& loop, VirtualClock& clock, const std::function<bool()>& condition, double limitSeconds) {
+    // Every tick takes some time, so that even a loop that is never idle reaches the limit.
+    constexpr double kShortestStep = 0.001;
+    constexpr double kSlack = 1e-9;
+    const double end = clock.Now() + limitSeconds;
+    loop.Drain();
+    while (!condition()) {
+        const double remaining = end - clock.Now();
+        if (remaining <= kSlack) return false;
+        clock.Advance(std::min(std::max(loop.IdleSeconds(), kShortestStep), remaining));
+        loop.Tick();
+    }
+    return true;
+}
+
+void RunVirtuallyFor(Loop& loop, VirtualClock& clock, double seconds) {
+    RunVirtuallyUntil(loop, clock, [] { return false; }, seconds);
+}
+
+}  // namespace vantor

@@ -1,0 +1,15 @@
+// Runs a loop on a virtual clock, as fast as the machine allows.
+#pragma once
+
+#include <functional>
+
+namespace vantor {
+
+class Loop;
+class VirtualClock;
+
+// Ticks until the condition holds (true) or `limitSeconds` have passed (false).
+bool RunVirtuallyUntil(Loop& loop, VirtualClock& clock, const std::function<bool()>& condition, double limitSeconds);
+void RunVirtuallyFor(Loop& loop, VirtualClock& clock, double seconds);
+
+}  // namespace vantor
