@@ -19,8 +19,10 @@ std::optional<Card> AI::Lead(const MoveSituation& situation, int playerLevel) {
         log_.Info("Learning Level. Playing Random Card in Coming");
         return AIBase::DoRandomCard(hand, random_);
     }
-    const Decision lead = SearchBestCardStrategy::Execute(hand, situation.cardsPlayedMemory, situation.cardsPlayedCount, log_);
-    return lead.card ? lead.card : SafePlayStrategy::Execute(hand, situation.cardsPlayedMemory, CardValue::undefined, log_).card;
+    const Decision lead =
+        SearchBestCardStrategy::Execute(hand, situation.cardsPlayedMemory, situation.cardsPlayedCount, log_);
+    return lead.card ? lead.card
+                     : SafePlayStrategy::Execute(hand, situation.cardsPlayedMemory, CardValue::undefined, log_).card;
 }
 
 std::optional<Card> AI::Answer(const MoveSituation& situation, int playerLevel) {

@@ -29,7 +29,11 @@ Card ChooseBetterCard(Card first, Card second, ValueCounts handCounts, ValueCoun
 }
 
 void SortByPlayCount(Cards& cards, ValueCounts memory) {
-    std::ranges::stable_sort(cards, std::greater(), [memory](Card card) { return CountOf(memory, card.Value()); });
+    const auto playCount = [memory](Card card) { return CountOf(memory, card.Value()); };
+    for (auto next = cards.begin(); next != cards.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(cards.begin(), next, playCount(*next), std::greater(), playCount), next,
+                    next + 1);
+    }
 }
 
 std::optional<Card> DoRandomCard(CardSpan cards, Random& random) {

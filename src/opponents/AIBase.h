@@ -16,7 +16,9 @@ class Random;
 // A count for each card value, indexed by the `CardValue` number.
 using ValueCounts = std::span<const int>;
 
-inline int CountOf(ValueCounts counts, CardValue value) { return counts[static_cast<std::size_t>(value)]; }
+inline int CountOf(ValueCounts counts, CardValue value) {
+    return counts[static_cast<std::size_t>(value)];
+}
 
 namespace AIBase {
 

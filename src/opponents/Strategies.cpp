@@ -15,9 +15,13 @@ constexpr int kEarlyRoundCards = 7;
 constexpr int kLateRoundCards = 30;
 constexpr int kSuitCount = 4;
 
-bool IsSeven(std::optional<Card> card) { return card && card->Value() == seven; }
+bool IsSeven(std::optional<Card> card) {
+    return card && card->Value() == seven;
+}
 
-bool IsPointCard(std::optional<Card> card) { return card && AIBase::isCardPoint(*card); }
+bool IsPointCard(std::optional<Card> card) {
+    return card && AIBase::isCardPoint(*card);
+}
 
 // A hand seen by value, for choosing a lead. Each value stands for its last card in the hand.
 class HandByValue {
@@ -85,7 +89,8 @@ Decision SearchBestCardStrategy::Execute(CardSpan handCards, ValueCounts cardsPl
         return {pointCard, "Frühe Runde: 7 und Dicken → Dicken schmeißen"};
     }
     if (pointCard && sevens >= 2) return {pointCard, "Siebenen als Rückendeckung für Dicken"};
-    if (any && sevens + CountOf(cardsPlayed, seven) == kSuitCount) return {any, "Alle 7 gefallen → Teuerste Karte schmeißen"};
+    if (any && sevens + CountOf(cardsPlayed, seven) == kSuitCount)
+        return {any, "Alle 7 gefallen → Teuerste Karte schmeißen"};
     if (worthless) return {worthless, "Keine Paare → Häufigste Karte ohne Punkte"};
     if (any) return {any, "Letzter Fallback: Teuerste Karte inkl. Punkte"};
     log.Warning("SearchBestCard result is NULL. Likely only trump cards playable.");
@@ -100,7 +105,8 @@ Decision SafePlayStrategy::Execute(CardSpan handCards, ValueCounts cardsPlayedMe
         return {card, "Wir schmeißen eine Lusche, die nach Möglichkeit schon häufig gefallen ist."};
     }
     if (const auto card = MostPlayed(handCards, cardsPlayedMemory, [](CardValue value) { return value != seven; })) {
-        return {card, "Wir haben keine Lusche also schmeißen wir die Karte ab, die am häufigsten gefallen ist. Aber nicht 7"};
+        return {card,
+                "Wir haben keine Lusche also schmeißen wir die Karte ab, die am häufigsten gefallen ist. Aber nicht 7"};
     }
     if (const auto card = AIBase::isCanPlayTrump(handCards, trumpValue).bestTrumpCard) {
         return {card, "Wir können nichts abschmeissen, also stechen"};
@@ -112,7 +118,8 @@ Decision SafePlayStrategy::Execute(CardSpan handCards, ValueCounts cardsPlayedMe
 
 Decision ResponseStrategy::Execute(const MoveSituation& situation, Random& random, Log& log) {
     const CardValue trumpValue = AIBase::getTrumpFromTrick(situation.trickCards);
-    const auto safe = SafePlayStrategy::Execute(situation.myHandCards, situation.cardsPlayedMemory, trumpValue, log).card;
+    const auto safe =
+        SafePlayStrategy::Execute(situation.myHandCards, situation.cardsPlayedMemory, trumpValue, log).card;
     const auto [best, trumpCount, sevenCount] = AIBase::isCanPlayTrump(situation.myHandCards, trumpValue);
     const int myPoints = situation.myState.RoundPoints;
     const int opponentPoints = situation.opponentState.RoundPoints;
@@ -136,7 +143,8 @@ Decision ResponseStrategy::Execute(const MoveSituation& situation, Random& rando
     if (pointsInTrick >= 2) return {best, "Question 6"};
     if (onlyTrumpIsPoint) return {safe, "Question 7"};
     if (IsSeven(best) && trumpCount <= 2) return {safe, "Question 9"};
-    if (AIBase::isCardValuePoint(trumpValue) || CountOf(situation.cardsPlayedMemory, best->Value()) > 2 || IsPointCard(safe)) {
+    if (AIBase::isCardValuePoint(trumpValue) || CountOf(situation.cardsPlayedMemory, best->Value()) > 2 ||
+        IsPointCard(safe)) {
         return {best, "Question 8", false};
     }
     if (AIBase::PaarBluff(opponentPoints, myPoints, random)) return {safe, "Bluff? True", true};
@@ -145,7 +153,8 @@ Decision ResponseStrategy::Execute(const MoveSituation& situation, Random& rando
 
 Decision ExtendStrategy::Execute(const MoveSituation& situation) {
     const Cards& trick = situation.trickCards;
-    const auto [best, trumpCount, sevenCount] = AIBase::isCanPlayTrump(situation.myHandCards, AIBase::getTrumpFromTrick(trick));
+    const auto [best, trumpCount, sevenCount] =
+        AIBase::isCanPlayTrump(situation.myHandCards, AIBase::getTrumpFromTrick(trick));
     const int myPoints = situation.myState.RoundPoints;
     const int pointsInTrick = AIBase::getPointsInTrick(trick);
     const bool opponenthasNoTrick = situation.opponentState.HasNoTrick;
@@ -157,7 +166,8 @@ Decision ExtendStrategy::Execute(const MoveSituation& situation) {
     if (myPoints >= 3 && sevenCount >= 3 && opponenthasNoTrick && !iamTrickOwner) return {best, "Question 13"};
     if (myPoints >= 5 && trumpCount >= 1 && !iamTrickOwner) return {best, "Question 14"};
     if (myPoints == 4 && sevenCount == 1 && !iamTrickOwner) return {kClose, "Give up the trick - 15"};
-    if (situation.cardsPlayedCount == 0 && situation.opponentState.RoundPoints + pointsInTrick <= 4 && sevenCount == 1) {
+    if (situation.cardsPlayedCount == 0 && situation.opponentState.RoundPoints + pointsInTrick <= 4 &&
+        sevenCount == 1) {
         return {kClose, "Give up the trick - 16"};
     }
     if (!best) return {kClose, "Question 20"};

@@ -7,7 +7,9 @@
 
 namespace vantor {
 
-Deck::Deck(Random& random, Log& log) : random_(random), log_(log) { CreateCleanDeck(); }
+Deck::Deck(Random& random, Log& log) : random_(random), log_(log) {
+    CreateCleanDeck();
+}
 
 void Deck::SetDeckSize(int deckSize) {
     deckSize_ = deckSize;

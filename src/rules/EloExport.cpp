@@ -37,7 +37,8 @@ EloRating::EloStatePlayerExport BuildEloStatePlayerExport(const EloRating::EloBr
 
 }  // namespace
 
-EloRating::EloStateExport EloRating::BuildEloStateExport(const EloStateMatchInput& input, std::string generatedUtc) const {
+EloRating::EloStateExport EloRating::BuildEloStateExport(const EloStateMatchInput& input,
+                                                         std::string generatedUtc) const {
     const Breakdowns sides = CalculateBreakdowns(input);
     return {.generatedUtc = std::move(generatedUtc),
             .input = input,
@@ -45,7 +46,8 @@ EloRating::EloStateExport EloRating::BuildEloStateExport(const EloStateMatchInpu
             .playerB = BuildEloStatePlayerExport(sides.playerB)};
 }
 
-std::string EloRating::ExportEloStateJson(const EloStateMatchInput& input, std::string generatedUtc, bool prettyPrint) const {
+std::string EloRating::ExportEloStateJson(const EloStateMatchInput& input, std::string generatedUtc,
+                                          bool prettyPrint) const {
     const Json json = ToJson(BuildEloStateExport(input, std::move(generatedUtc)));
     return prettyPrint ? DumpPrettyJson(json) : DumpJson(json);
 }

@@ -19,7 +19,9 @@ using MatchInput = EloRating::EloStateMatchInput;
 constexpr int kBadMovesOfTotalFailure = 5;
 
 // An online opponent reports its own rating, so any int may arrive here.
-int Difference(int a, int b) { return SaturateToInt(std::int64_t{a} - b); }
+int Difference(int a, int b) {
+    return SaturateToInt(std::int64_t{a} - b);
+}
 
 struct FlooredRating {
     int rating;
@@ -41,15 +43,19 @@ FlooredRating CalculateFailurePenaltyFloor(int oldRating, int calculatedRating, 
     return result;
 }
 
-float Weigh(int count, float weight) { return static_cast<float>(count) * weight; }
+float Weigh(int count, float weight) {
+    return static_cast<float>(count) * weight;
+}
 
 float Achievements(int by16, int by24, int by4AndLast) {
-    return Weigh(by16, EloRating::BonusPer16) + Weigh(by24, EloRating::BonusPer24) + Weigh(by4AndLast, EloRating::BonusPer4AndLast);
+    return Weigh(by16, EloRating::BonusPer16) + Weigh(by24, EloRating::BonusPer24) +
+           Weigh(by4AndLast, EloRating::BonusPer4AndLast);
 }
 
 MatchInput WithSidesSwapped(const MatchInput& in) {
-    return {in.ratingB, in.ratingA, !in.playerAWon, in.badMovesB, in.badMovesA, in.timeUpFailsB, in.timeUpFailsA,
-            in.wonBy16B, in.wonBy16A, in.wonBy24B, in.wonBy24A, in.wonBy4AndLastB, in.wonBy4AndLastA};
+    return {in.ratingB,      in.ratingA,        !in.playerAWon,   in.badMovesB, in.badMovesA,
+            in.timeUpFailsB, in.timeUpFailsA,   in.wonBy16B,      in.wonBy16A,  in.wonBy24B,
+            in.wonBy24A,     in.wonBy4AndLastB, in.wonBy4AndLastA};
 }
 
 // The calculation for side A of `in`.
@@ -69,7 +75,8 @@ EloBreakdown BuildBreakdown(const char* label, const MatchInput& in) {
                       .OpponentWonBy4AndLast = in.wonBy4AndLastB};
     side.AdjustedScore = side.BaseScore = side.Won ? 1.0f : 0.0f;
     side.Bonus = Achievements(in.wonBy16A, in.wonBy24A, in.wonBy4AndLastA);
-    side.Malus = Achievements(in.wonBy16B, in.wonBy24B, in.wonBy4AndLastB) + Weigh(in.badMovesA, EloRating::MalusPerBadMove) +
+    side.Malus = Achievements(in.wonBy16B, in.wonBy24B, in.wonBy4AndLastB) +
+                 Weigh(in.badMovesA, EloRating::MalusPerBadMove) +
                  Weigh(in.timeUpFailsA, EloRating::MalusPerTimeUpFail);
     side.PerformanceModifier = side.Bonus - side.Malus;
     side.ExpectedScore = 1 / (1 + std::pow(10.0, Difference(in.ratingB, in.ratingA) / 400.0));
@@ -78,8 +85,9 @@ EloBreakdown BuildBreakdown(const char* label, const MatchInput& in) {
     side.RawDelta = side.BaseDelta + side.PerformanceDelta;
     side.CalculatedRatingBeforeFloor = RoundToEven(side.OldRating + side.RawDelta);
 
-    const FlooredRating floored = CalculateFailurePenaltyFloor(side.OldRating, side.CalculatedRatingBeforeFloor, side.Won,
-        side.BadMoves, side.TimeUpFails, EloRating::MinimumLossPenalty, EloRating::MinimumTotalFailurePenalty);
+    const FlooredRating floored = CalculateFailurePenaltyFloor(
+        side.OldRating, side.CalculatedRatingBeforeFloor, side.Won, side.BadMoves, side.TimeUpFails,
+        EloRating::MinimumLossPenalty, EloRating::MinimumTotalFailurePenalty);
     side.LossFailureFloorApplied = floored.lossFloorApplied;
     side.TotalFailureFloorApplied = floored.totalFloorApplied;
     side.NewRating = floored.rating;
@@ -103,10 +111,11 @@ EloRating::Breakdowns EloRating::CalculateBreakdowns(const EloStateMatchInput& i
     return sides;
 }
 
-int EloRating::ApplyFailurePenaltyFloor(const std::string& playerLabel, int oldRating, int calculatedRating, bool playerWon,
-                                        int badMoves, int timeUpFails, int minimumLossPenalty, int minimumTotalFailurePenalty) const {
-    const FlooredRating floored = CalculateFailurePenaltyFloor(oldRating, calculatedRating, playerWon, badMoves, timeUpFails,
-                                                               minimumLossPenalty, minimumTotalFailurePenalty);
+int EloRating::ApplyFailurePenaltyFloor(const std::string& playerLabel, int oldRating, int calculatedRating,
+                                        bool playerWon, int badMoves, int timeUpFails, int minimumLossPenalty,
+                                        int minimumTotalFailurePenalty) const {
+    const FlooredRating floored = CalculateFailurePenaltyFloor(
+        oldRating, calculatedRating, playerWon, badMoves, timeUpFails, minimumLossPenalty, minimumTotalFailurePenalty);
     LogEloFloor(log_, playerLabel, calculatedRating, floored.rating);
     return floored.rating;
 }

@@ -68,7 +68,9 @@ TEST_F(AITest, Leading) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.hand);
         const MoveSituation s = row.Situation();
-        EXPECT_EQ(SearchBestCardStrategy::Execute(s.myHandCards, s.cardsPlayedMemory, s.cardsPlayedCount, log).Explanation, row.explanation);
+        EXPECT_EQ(
+            SearchBestCardStrategy::Execute(s.myHandCards, s.cardsPlayedMemory, s.cardsPlayedCount, log).Explanation,
+            row.explanation);
         EXPECT_EQ(ai.DoResponse(s, kLevelHard), row.Expected());
     }
     ExpectRows({{"77", "", 1, "undefined"}, {"", "", kNone, "undefined"}});
@@ -113,19 +115,21 @@ TEST_F(AITest, BluffsAsOftenAsItsDeficitSays) {
 
 TEST_F(AITest, ExtendingIsTheSameAtEveryLevel) {
     for (const int level : {kLevelLearn, kLevelExtreme}) {
-        ExpectRows({
-            {"T7", "T8", kNone, "Question 11", "", 12, 4, 0, false, true},
-            {"K7", "K8", 0, "Question 12", "", 12, 4, 0, false, true},
-            {"7", "77", 0, "Question 12", "", 12, 4, 0, false, true},
-            {"777", "KK", 2, "Question 13", "", 12, 3, 0, false, true},
-            {"78", "KK", 0, "Question 14", "", 12, 5},
-            {"K7", "KK", kNone, "Give up the trick - 15", "", 12, 4},
-            {"K7", "KK", kNone, "Give up the trick - 16", "", 0},
-            {"89", "KK", kNone, "Question 20"},
-            {"78", "TT", 0, "Question 18"},
-            {"78", "KK", kNone, "Question 19"},
-            {"K78", "K7", 0, "Question 17"},
-        }, level);
+        ExpectRows(
+            {
+                {"T7", "T8", kNone, "Question 11", "", 12, 4, 0, false, true},
+                {"K7", "K8", 0, "Question 12", "", 12, 4, 0, false, true},
+                {"7", "77", 0, "Question 12", "", 12, 4, 0, false, true},
+                {"777", "KK", 2, "Question 13", "", 12, 3, 0, false, true},
+                {"78", "KK", 0, "Question 14", "", 12, 5},
+                {"K7", "KK", kNone, "Give up the trick - 15", "", 12, 4},
+                {"K7", "KK", kNone, "Give up the trick - 16", "", 0},
+                {"89", "KK", kNone, "Question 20"},
+                {"78", "TT", 0, "Question 18"},
+                {"78", "KK", kNone, "Question 19"},
+                {"K78", "K7", 0, "Question 17"},
+            },
+            level);
     }
 }
 

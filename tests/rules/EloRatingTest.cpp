@@ -59,7 +59,8 @@ TEST_F(EloRatingTest, FailureFloorsHoldOnlyForLosers) {
 }
 
 TEST_F(EloRatingTest, TheKFactorStepsWithTheOwnRating) {
-    for (const auto& [rating, k] : {std::pair{-5, 40}, {1199, 40}, {1200, 32}, {1799, 32}, {1800, 24}, {2199, 24}, {2200, 16}}) {
+    for (const auto& [rating, k] :
+         {std::pair{-5, 40}, {1199, 40}, {1200, 32}, {1799, 32}, {1800, 24}, {2199, 24}, {2200, 16}}) {
         EXPECT_EQ(elo.CalculateBreakdowns({.ratingA = 1500, .ratingB = rating}).playerB.KFactor, k) << rating;
     }
 }
@@ -67,8 +68,10 @@ TEST_F(EloRatingTest, TheKFactorStepsWithTheOwnRating) {
 TEST_F(EloRatingTest, TheExportKeepsItsKeysInOrderAndItsFloatsShort) {
     const std::string json = elo.ExportEloStateJson(upset, "2025-01-31T12:00:00.0000000Z", false);
     EXPECT_TRUE(json.starts_with(R"({"version":1,"formulaId":"classic_elo_plus_performance_modifier_v1",)"
-                                 R"("generatedUtc":"2025-01-31T12:00:00.0000000Z","constants":{"bonusPer16":0.04,)")) << json;
-    EXPECT_TRUE(Contains(json, R"("playerB":{"playerLabel":"B","oldRating":1554,"opponentOldRating":777,"newRating":1521,)"));
+                                 R"("generatedUtc":"2025-01-31T12:00:00.0000000Z","constants":{"bonusPer16":0.04,)"))
+        << json;
+    EXPECT_TRUE(
+        Contains(json, R"("playerB":{"playerLabel":"B","oldRating":1554,"opponentOldRating":777,"newRating":1521,)"));
     EXPECT_TRUE(Contains(elo.ExportEloStateJson(upset, "", true), "\n"));
 }
 

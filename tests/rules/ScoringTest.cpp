@@ -89,7 +89,8 @@ TEST(Scoring, AGameNeedsSevenPointsAndALeadOfTwo) {
         EXPECT_EQ(isGameOn(gm), c.on) << c.player << ":" << c.opponent;
         if (c.on) continue;
         BookGame(gm);
-        EXPECT_EQ(gm.Stats, c.player > c.opponent ? (Stats{.WonGames = 1, .WonMatches = 1}) : (Stats{.LostGames = 1, .LostMatches = 1}));
+        EXPECT_EQ(gm.Stats, c.player > c.opponent ? (Stats{.WonGames = 1, .WonMatches = 1})
+                                                  : (Stats{.LostGames = 1, .LostMatches = 1}));
     }
 }
 

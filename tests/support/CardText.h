@@ -9,7 +9,9 @@
 
 namespace vantor {
 
-inline void PrintTo(Card card, std::ostream* out) { *out << card.Name(); }
+inline void PrintTo(Card card, std::ostream* out) {
+    *out << card.Name();
+}
 
 namespace test {
 
