@@ -1,0 +1,98 @@
+#include "engine/render/Gl.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+#include "base/Log.h"
+
+namespace vantor {
+namespace {
+
+Image WhitePixel() {
+    Image image(1, 1);
+    image.pixels.assign(4, 0xFF);
+    return image;
+}
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+    const char* pieces[] = {"#version 300 es\nprecision highp float;\n", source};
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 2, pieces, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + message);
+}
+
+// Filtering straight colours would bleed the colour of transparent pixels into the edges.
+void Premultiply(Image& image) {
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        const unsigned alpha = image.pixels[i + 3];
+        if (alpha == 0xFF) continue;
+        for (std::size_t c = i; c < i + 3; ++c) image.pixels[c] = (image.pixels[c] * alpha + 127) / 255;
+    }
+}
+
+GLuint Upload(Image image, const Texture& texture) {
+    Premultiply(image);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return id;
+}
+
+}  // namespace
+
+Gl::Gl(Log& log) : log_(log), white_(MakeTexture({.load = WhitePixel, .mipmaps = false})) {}
+
+Gl::~Gl() {
+    for (const GLuint program : programs_) glDeleteProgram(program);
+    for (const auto& [texture, id] : textures_) glDeleteTextures(1, &id);
+}
+
+unsigned Gl::Program(const char* vertexSource, const char* fragmentSource) {
+    const GLuint program = programs_.emplace_back(glCreateProgram());
+    Attach(program, GL_VERTEX_SHADER, vertexSource);
+    Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    char message[1024] = "";
+    glGetProgramInfoLog(program, sizeof message, nullptr, message);
+    if (!linked) throw std::runtime_error(std::string("A shader program does not link: ") + message);
+    return program;
+}
+
+unsigned Gl::TextureId(const TexturePtr& texture) {
+    if (!texture) return TextureId(white_);
+    if (const auto known = textures_.find(texture); known != textures_.end()) return known->second;
+    Image image = WhitePixel();
+    try {
+        image = texture->load();
+    } catch (const std::exception& error) {
+        log_.Error("[Gl] {}", error.what());
+    }
+    return textures_[texture] = Upload(std::move(image), *texture);
+}
+
+void Gl::CollectGarbage() {
+    std::erase_if(textures_, [](const auto& entry) {
+        if (entry.first.expired()) glDeleteTextures(1, &entry.second);
+        return entry.first.expired();
+    });
+}
+
+}  // namespace vantor
