@@ -1,0 +1,16 @@
+#include "cloud/CloudSaveClient.h"
+
+#include "cloud/Calls.h"
+#include "wire/messages/PlayerData.h"
+
+namespace vantor::cloud {
+
+Task<Json> CloudSaveClient::LoadAllAsync(AccessClass access) {
+    return Call(connection_, wire::LoadItems{access});
+}
+
+Task<> CloudSaveClient::SaveAsync(const Json& items, AccessClass access) {
+    return Call(connection_, wire::SaveItems{access, items});
+}
+
+}  // namespace vantor::cloud

@@ -1,0 +1,26 @@
+// The signed-in player's keys and values on the server.
+#pragma once
+
+#include "base/JsonFwd.h"
+#include "base/Task.h"
+#include "wire/messages/AccessClass.h"
+
+namespace vantor::cloud {
+
+class ServiceConnection;
+using wire::AccessClass;
+
+class CloudSaveClient {
+public:
+    explicit CloudSaveClient(ServiceConnection& connection) : connection_(connection) {}
+
+    // A JSON object of every key of the class.
+    Task<Json> LoadAllAsync(AccessClass access = AccessClass::Default);
+    // Writes every member of a JSON object, or none; other keys stay. Protected is refused.
+    Task<> SaveAsync(const Json& items, AccessClass access = AccessClass::Default);
+
+private:
+    ServiceConnection& connection_;
+};
+
+}  // namespace vantor::cloud

@@ -1,0 +1,52 @@
+#include "server/Server.h"
+
+#include "server/core/ServiceContext.h"
+#include "server/services/AnalyticsService.h"
+#include "server/services/AuthService.h"
+#include "server/services/CloudSaveService.h"
+#include "server/services/ConfigService.h"
+
+namespace vantor::server {
+
+struct Server::State {
+    State(Runtime runtime, ServerOptions options) : runtime(runtime), options(std::move(options)) {}
+
+    Runtime runtime;
+    ServerOptions options;
+    Database database{options.databasePath};
+    Dispatcher dispatcher;
+    Sessions sessions{runtime, dispatcher};
+    ServiceContext context{runtime, database, dispatcher, sessions};
+
+    AuthService auth{context, options.verifyGamesCode};
+    CloudSaveService cloudSave{context};
+    ConfigService config{context, options.config};
+    AnalyticsService analytics{context};
+};
+
+Server::Server(Runtime runtime, ServerOptions options) : state_(std::make_unique<State>(runtime, std::move(options))) {}
+
+Server::~Server() = default;
+
+const ServiceContext& Server::context() const {
+    return state_->context;
+}
+
+Loop& Server::ServerLoop() {
+    return state_->runtime.loop;
+}
+
+void Server::Accept(std::unique_ptr<wire::Channel> channel) {
+    state_->sessions.Accept(std::move(channel));
+}
+
+wire::HttpResponse Server::Serve(const wire::HttpRequest& request) {
+    try {
+        return state_->dispatcher.Serve(request);
+    } catch (const std::exception& error) {
+        state_->runtime.log.Error("[Server] A web request failed: {}", error.what());
+        return {500, "text/plain", "The server could not carry out the request.\n"};
+    }
+}
+
+}  // namespace vantor::server

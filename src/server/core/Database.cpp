@@ -1,0 +1,43 @@
+#include "server/core/Database.h"
+
+#include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vantor::server {
+namespace {
+
+// SQLite would make the file readable by everybody. Its log files take the mode of the main one.
+const std::string& Created(const std::string& path) {
+    if (path == Database::kInMemory) return path;
+    const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0) ::close(file);
+    return path;
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : database_(Created(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    if (inTransaction_) return work();
+    SQLite::Transaction transaction(database_);
+    inTransaction_ = true;
+    try {
+        work();
+    } catch (...) {
+        inTransaction_ = false;
+        throw;
+    }
+    inTransaction_ = false;
+    transaction.commit();
+}
+
+SQLite::Statement& Database::Prepared(const char* sql) {
+    const auto known = statements_.find(std::string_view(sql));
+    return known != statements_.end() ? known->second : statements_.try_emplace(sql, database_, sql).first->second;
+}
+
+}  // namespace vantor::server

@@ -1,0 +1,55 @@
+// The open connections and who is on each: reads requests, sends answers and events, and notices who has gone.
+//
+// A player has one connection; signing in on another ends the first.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "base/Runtime.h"
+#include "server/core/Dispatcher.h"
+
+namespace vantor::server {
+
+class Sessions {
+public:
+    Sessions(Runtime runtime, const Dispatcher& dispatcher);
+
+    void Accept(std::unique_ptr<wire::Channel> channel);
+    void SignIn(SessionId id, const std::string& playerId);
+
+    bool IsConnected(const std::string& playerId) const { return byPlayer_.contains(playerId); }
+
+    // False when the player is not connected. An event sent by a handler arrives before that handler's answer.
+    bool SendEvent(const std::string& playerId, std::string_view event, const Json& data);
+    template <class Event>
+    bool Send(const std::string& playerId, const Event& event) {
+        return SendEvent(playerId, Event::kName, ToJson(event));
+    }
+
+    // The player's connection has closed, fallen silent or been replaced. Never raised inside Send.
+    Signal<const std::string&> onPlayerGone;
+
+private:
+    struct Session {
+        std::unique_ptr<wire::Channel> channel;
+        std::string playerId;
+        int silentSweeps = 0;
+    };
+
+    void Receive(SessionId id, const std::string& text);
+    void Close(SessionId id);
+    void SignOut(Session& session);
+    void Sweep();
+
+    Runtime runtime_;
+    const Dispatcher& dispatcher_;
+    std::map<SessionId, Session> sessions_;
+    std::unordered_map<std::string, SessionId> byPlayer_;
+    SessionId lastId_ = 0;
+    Connection sweepTimer_;
+};
+
+}  // namespace vantor::server

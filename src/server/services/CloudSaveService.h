@@ -1,0 +1,28 @@
+// Each player's keys and values, in three access classes. No operation names a player: callers reach only their own.
+#pragma once
+
+#include "server/core/ServiceContext.h"
+#include "wire/messages/PlayerData.h"
+
+namespace vantor::server {
+
+class CloudSaveService {
+public:
+    static constexpr std::int64_t kMaxKeys = 2000;
+    static constexpr std::int64_t kMaxBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t kMaxKeyBytes = 255;
+
+    explicit CloudSaveService(ServiceContext context);
+
+    // For other services, which may reach any player and class. Write takes a JSON object, and stores all or nothing.
+    std::optional<Json> Read(const std::string& playerId, wire::AccessClass access, const std::string& key);
+    void Write(const std::string& playerId, wire::AccessClass access, const Json& items);
+
+private:
+    Json Load(const Caller& caller, const wire::LoadItems& request);
+    void Save(const Caller& caller, const wire::SaveItems& request);
+
+    Database& database_;
+};
+
+}  // namespace vantor::server
