@@ -14,7 +14,7 @@
 namespace vantor {
 
 class Clock;
-struct DeviceFacts;
+class Device;
 struct Runtime;
 
 // A text that may be absent. An absent text is not written to the cloud save.
@@ -31,11 +31,11 @@ struct ClientIdentity {
 #undef VANTOR_DECLARE_FIELD
 
     // An absent name is replaced by a generated one.
-    static ClientIdentity GenerateNew(const Runtime& runtime, const DeviceFacts& device, OptionalText name = {},
+    static ClientIdentity GenerateNew(const Runtime& runtime, const Device& device, OptionalText name = {},
                                       OptionalText email = {});
 
     // Counts a launch and notes what has changed about the build and the device since the last one.
-    void UpdateLastLaunch(const Runtime& runtime, const DeviceFacts& device);
+    void UpdateLastLaunch(const Runtime& runtime, const Device& device);
 
     // PvP, Hard and Extreme have a rating and a history of their own; every other level uses those of Normal.
     int& EloForLevel(int level);

@@ -20,7 +20,7 @@ public:
     static constexpr const char* IdentityFileName = "client_identity.json";
 
     // Loads or creates the profile. A storage error is logged.
-    ClientIdentityManager(Runtime runtime, const DeviceFacts& device);
+    ClientIdentityManager(Runtime runtime, const Device& device);
     ClientIdentityManager(const ClientIdentityManager&) = delete;
     ClientIdentityManager& operator=(const ClientIdentityManager&) = delete;
 
@@ -51,7 +51,7 @@ private:
     std::string OrUnknown(const std::string& id) const { return loaded_ && !id.empty() ? id : "unknown"; }
 
     Runtime runtime_;
-    const DeviceFacts& device_;
+    const Device& device_;
     ClientIdentity identity_;
     bool loaded_ = false;
 };

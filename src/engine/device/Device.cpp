@@ -19,6 +19,7 @@ const char* ToString(ScreenOrientation orientation) {
 
 Device::Device() {
     application.version = VANTOR_VERSION;
+    application.buildGuid = VANTOR_BUILD_GUID;
     application.engineVersion = fmt::format("SDL {}.{}.{}", SDL_MAJOR_VERSION, SDL_MINOR_VERSION, SDL_PATCHLEVEL);
 }
 

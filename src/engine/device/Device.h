@@ -25,6 +25,7 @@ struct ApplicationFacts {
     std::string version;
     std::string identifier = "com.brightdeck.vantor";
     std::string engineVersion;
+    std::string buildGuid;
     // "LinuxPlayer" here; elsewhere "Android", "IPhonePlayer", "WebGLPlayer", "OSXPlayer" or "WindowsPlayer".
     std::string platform = "LinuxPlayer";
     bool isMobile = false;

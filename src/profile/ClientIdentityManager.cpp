@@ -1,0 +1,104 @@
+#include "profile/ClientIdentityManager.h"
+
+#include "base/Text.h"
+#include "profile/DefaultUsernameGenerator.h"
+#include "profile/ProfileFields.h"
+#include "profile/ProfileStatistics.h"
+#include "profile/SimpleEncryption.h"
+#include "rules/Levels.h"
+
+namespace vantor {
+
+ClientIdentityManager::ClientIdentityManager(Runtime runtime, const Device& device)
+    : runtime_(runtime), device_(device) {
+    try {
+        LoadOrCreateIdentity();
+        runtime_.log.Info("<color=cyan>✅ Client Identity Loaded:</color>");
+    } catch (const FileError& error) {
+        runtime_.log.Error("❌ The client identity could not be {}: {}", loaded_ ? "saved" : "loaded", error.what());
+        if (!loaded_) identity_ = ClientIdentity::GenerateNew(runtime_, device_);
+    }
+}
+
+ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
+    std::optional<ClientIdentity> stored = ReadFile();
+    identity_ = stored ? std::move(*stored) : ClientIdentity::GenerateNew(runtime_, device_);
+    loaded_ = true;
+
+    if (IsBlank(identity_.playerName)) {
+        identity_.playerName = DefaultUsernameGenerator::GenerateUsername(runtime_.random);
+    }
+    identity_.UpdateLastLaunch(runtime_, device_);
+    SaveIdentity();
+    return identity_;
+}
+
+std::optional<ClientIdentity> ClientIdentityManager::ReadFile() {
+    const Log& log = runtime_.log;
+    const std::string content = runtime_.files.Read(IdentityFileName).value_or("");
+    if (content.empty()) {
+        log.Info("ℹ️ No identity found. Created new one.");
+        return std::nullopt;
+    }
+    if (!content.starts_with(SimpleEncryption::Prefix)) {
+        log.Warning("⚠️ Old unencrypted identity detected. Deleting and creating new encrypted identity.");
+        SetAside(SimpleEncryption::Encrypt(content));
+        return std::nullopt;
+    }
+
+    try {
+        if (auto identity = ProfileFromJson(SimpleEncryption::Decrypt(content))) {
+            log.Info("✅ Loaded and decrypted existing client identity.");
+            log.Info("<color=orange>ADS Removed {}", BoolText(identity->AdsRemovedPermanent));
+            return identity;
+        }
+        log.Warning("❗ Decrypted JSON but failed to deserialize identity. Creating new one.");
+    } catch (const std::runtime_error& error) {
+        log.Warning("❗ Decryption failed: {}. Deleting corrupted identity.", error.what());
+    }
+    SetAside(content);
+    return std::nullopt;
+}
+
+// The file may only have been written with another key, or be one byte short of whole.
+void ClientIdentityManager::SetAside(const std::string& content) {
+    std::string name;
+    int number = 0;
+    do {
+        name = fmt::format("client_identity.unreadable-{}.bak", ++number);
+    } while (runtime_.files.Exists(name));
+    runtime_.files.Write(name, content, Files::Access::OwnerOnly);
+    runtime_.log.Info("ℹ️ The unreadable identity is kept as {}", runtime_.files.PathOf(name));
+}
+
+void ClientIdentityManager::SaveIdentity() {
+    if (!loaded_) return;
+    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(ProfileToJson(identity_)),
+                         Files::Access::OwnerOnly);
+    runtime_.log.Info("✅ Encrypted and saved client identity locally.");
+}
+
+void ClientIdentityManager::SetPlayerInfo(std::string name, std::string email) {
+    identity_.playerName = std::move(name);
+    identity_.HasChangedPlayerName = true;
+    identity_.email = std::move(email);
+    SaveIdentity();
+}
+
+void ClientIdentityManager::updateStats(Component*, const std::any& data) {
+    GameModel* const* model = std::any_cast<GameModel*>(&data);
+    if (!model || !*model) {
+        runtime_.log.Warning("ClientIdentityManager.updateStats received missing game stats data.");
+        return;
+    }
+    if (!loaded_) LoadOrCreateIdentity();
+
+    const GameModel& game = **model;
+    if (game.Player.PlayerLevel == kLevelLearn) return;
+    AddOverallStats(identity_, game);
+    AddStatsForLevel(identity_, game);
+    AddEloHistory(identity_, game);
+    SaveIdentity();
+}
+
+}  // namespace vantor

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "base/Crypto.h"
+#include "base/Json.h"
+#include "engine/device/Device.h"
+#include "profile/ClientIdentityManager.h"
+#include "profile/ProfileFields.h"
+#include "profile/SimpleEncryption.h"
+#include "support/TestRuntime.h"
+
+namespace vantor {
+namespace {
+
+using SimpleEncryption::Decrypt;
+using SimpleEncryption::Encrypt;
+
+class ProfileFile : public testing::Test, public test::TestRuntime {
+protected:
+    ClientIdentity Launch() { return ClientIdentityManager(runtime, device).Identity(); }
+    std::string& File() { return files.contents["client_identity.json"]; }
+
+    HeadlessDevice device;
+};
+
+TEST(Encryption, RoundTripsAndRejectsWhatItDidNotWrite) {
+    EXPECT_EQ(Decrypt(Encrypt("Grüße 🂡")), "Grüße 🂡");
+    EXPECT_EQ(Encrypt(std::string(10, 'x')).size(), 28u);
+    EXPECT_EQ(Encrypt(std::string(16, 'x')).size(), 48u);
+
+    EXPECT_THROW(Encrypt(""), std::invalid_argument);
+    EXPECT_THROW(Decrypt(""), std::invalid_argument);
+    EXPECT_THROW(Decrypt("enc:" + Encrypt("text").substr(4)), std::logic_error);
+    EXPECT_THROW(Decrypt("ENC:not base64!"), CryptoError);
+    EXPECT_THROW(Decrypt("ENC:AAAA"), CryptoError);
+}
+
+TEST_F(ProfileFile, TheFirstLaunchWritesANewPlayer) {
+    Launch();
+
+    const Json stored = ParseJson(Decrypt(File()));
+    std::vector<std::string> keys;
+    for (const auto& item : stored.items()) keys.push_back(item.key());
+    ASSERT_EQ(keys.size(), 136u);
+    const std::pair<int, const char*> landmarks[] = {{1, "guid"},
+                                                     {24, "ELO"},
+                                                     {35, "StatsWonMatches"},
+                                                     {49, "StatsNormalWonTricks"},
+                                                     {67, "StatsPvP32AWonTricks"},
+                                                     {120, "StatsVeryHardTimeUpFails"},
+                                                     {126, "GoldOwned"},
+                                                     {136, "AdsRemovedUntilUtc"}};
+    for (const auto& [place, key] : landmarks) EXPECT_EQ(keys[place - 1], key);
+
+    for (const char* key : {"ELO", "ELOPvP32A", "ELO_Hard", "ELO_VeryHard", "GoldOwned"}) EXPECT_EQ(stored[key], 777);
+    EXPECT_EQ(stored["EloHistoryTotal"], "777");
+    EXPECT_EQ(stored["playerLevel"], 4);
+    EXPECT_EQ(stored["LaunchesCount"], 1);
+    EXPECT_EQ(stored["isFirstLaunch"], false);
+    EXPECT_EQ(stored["installDate"], "2026-01-01T12:00:00.0000000Z");
+    EXPECT_TRUE(std::regex_match(stored["playerName"].get<std::string>(), std::regex("([A-Z][a-z]+){2}_\\d{5}")));
+    EXPECT_EQ(log.Text(LogLevel::Warning), "");
+}
+
+TEST_F(ProfileFile, ALaterLaunchKeepsThePlayerAndNotesWhatChanged) {
+    ClientIdentityManager first(runtime, device);
+    first.SetPlayerInfo("Anna", "");
+
+    device.application.version = "9.9";
+    const ClientIdentity second = Launch();
+    EXPECT_EQ(second.guid, first.CurrentGUID());
+    EXPECT_NE(second.sessionID, first.CurrentSessionID());
+    EXPECT_EQ(second.playerName, "Anna");
+    EXPECT_TRUE(second.HasChangedPlayerName);
+    EXPECT_EQ(second.LaunchesCount, 2);
+    EXPECT_TRUE(second.hasNewAppVersion);
+    EXPECT_FALSE(second.hasNewBuildGuid);
+    EXPECT_FALSE(Launch().hasNewAppVersion);
+}
+
+TEST_F(ProfileFile, MissingKeysAreZeroAndABlankNameIsReplaced) {
+    File() = Encrypt(R"({"ELO":900,"playerName":"  ","FromALaterVersion":1})");
+    const ClientIdentity identity = Launch();
+    EXPECT_EQ(identity.ELO, 900);
+    EXPECT_EQ(identity.ELO_Hard, 0);
+    EXPECT_FALSE(IsBlank(identity.playerName));
+}
+
+TEST_F(ProfileFile, EveryUnreadableFileIsKeptBeforeItIsReplaced) {
+    const std::string whole = Encrypt(R"({"ELO":1500,"playerName":"Anna"})");
+    const std::string plain = R"({"ELO":1500})";
+    const struct {
+        std::string content, warning, kept;
+    } cases[] = {
+        {whole.substr(0, whole.size() - 8), "❗ Decryption failed: "},
+        {Encrypt(R"({"ELO":"high"})"), "❗ Decryption failed: "},
+        {Encrypt("[]"), "❗ Decryption failed: "},
+        {Encrypt("null"), "❗ Decrypted JSON but failed to deserialize identity."},
+        {plain, "⚠️ Old unencrypted identity detected.", Encrypt(plain)},
+    };
+    int number = 0;
+    for (const auto& [content, warning, kept] : cases) {
+        SCOPED_TRACE(content);
+        log.lines.clear();
+        File() = content;
+
+        EXPECT_EQ(Launch().ELO, 777);
+        EXPECT_TRUE(log.Has(warning));
+        EXPECT_EQ(ProfileFromJson(Decrypt(File()))->ELO, 777);
+        EXPECT_EQ(files.Read(fmt::format("client_identity.unreadable-{}.bak", ++number)),
+                  kept.empty() ? content : kept);
+    }
+}
+
+TEST_F(ProfileFile, AFileThatTheDiskWithholdsIsNeverOverwritten) {
+    const std::string original = File() = Encrypt(R"({"ELO":1500})");
+    files.failReads = true;
+    ClientIdentityManager manager(runtime, device);
+    EXPECT_FALSE(manager.HasIdentity());
+    EXPECT_EQ(manager.Identity().ELO, 777);
+    EXPECT_EQ(manager.CurrentGUID(), "unknown");
+
+    manager.SetPlayerInfo("Anna", "");
+    EXPECT_EQ(File(), original);
+
+    files.failReads = false;
+    EXPECT_EQ(manager.LoadOrCreateIdentity().ELO, 1500);
+}
+
+TEST_F(ProfileFile, TimedAdRemovalsStackAndEndOnTheSecond) {
+    constexpr int kDay = 86'400;
+    ClientIdentity identity;
+    identity.GrantTimedAdsRemovalDays(0, clock);
+    EXPECT_EQ(identity.AdsRemovedUntilUtc, 0);
+
+    identity.GrantTimedAdsRemovalDays(7, clock);
+    clock.Advance(kDay);
+    identity.GrantTimedAdsRemovalDays(7, clock);
+    clock.Advance(13 * kDay - 1);
+    EXPECT_TRUE(identity.HasAdsRemovedEntitlement(clock));
+    clock.Advance(1);
+    EXPECT_FALSE(identity.HasAdsRemovedEntitlement(clock));
+
+    identity.GrantPermanentAdsRemoval();
+    EXPECT_TRUE(identity.HasAdsRemovedEntitlement(clock));
+}
+
+}  // namespace
+}  // namespace vantor
