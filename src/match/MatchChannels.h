@@ -1,0 +1,50 @@
+// The channels on which a match reports what happens. Unless noted, the sender is the `GameController` and the data
+// is the `GameModel*`.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/GameEvent.h"
+
+namespace vantor {
+
+class GameController;
+
+// The controller and the rejected card's name.
+using BadCardData = std::pair<GameController*, std::string>;
+
+struct MatchChannels {
+    GameEvent startMatchEvent;
+    GameEvent startGameEvent;      // also for a restored game
+    GameEvent startRoundEvent;     // fresh rounds only
+    GameEvent startTrickEvent;     // before each deal
+    GameEvent playedCardEvent;     // the card lies on the table and the turn has passed
+    GameEvent playedBadCardEvent;  // no sender; BadCardData
+    GameEvent wonTrickEvent;       // before the cards move to their owner's pile
+    GameEvent wonRoundEvent;
+    GameEvent wonGameEvent;  // ratings and gold are settled
+    GameEvent wonMatchEvent;
+    GameEvent timeTickEvent;  // int: the seconds left on the move clock
+    GameEvent timeUpEvent;
+    GameEvent updateMessageBox;  // std::string: the info line
+};
+
+// One handler for each channel that marks the course of a game.
+class IGameEventsListeners {
+public:
+    virtual ~IGameEventsListeners() = default;
+
+    virtual void onStartMatch(Component* sender, const EventData& data) = 0;
+    virtual void onStartGame(Component* sender, const EventData& data) = 0;
+    virtual void onStartRound(Component* sender, const EventData& data) = 0;
+    virtual void onStartTrick(Component* sender, const EventData& data) = 0;
+    virtual void onPlayedCard(Component* sender, const EventData& data) = 0;
+    virtual void onPlayedBadCard(Component* sender, const EventData& data) = 0;
+    virtual void onWonTrick(Component* sender, const EventData& data) = 0;
+    virtual void onWonRound(Component* sender, const EventData& data) = 0;
+    virtual void onWonGame(Component* sender, const EventData& data) = 0;
+    virtual void onWonMatch(Component* sender, const EventData& data) = 0;
+};
+
+}  // namespace vantor

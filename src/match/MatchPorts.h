@@ -1,0 +1,31 @@
+// What a match needs from the layers above it. Every port has a default with which a match can be played.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace vantor {
+
+class ILearningOpponent;
+class IRemoteSeat;
+struct GameModel;
+
+struct CameraZoom {
+    int zoomLevelValue = 3;
+    float fieldOfView = -1;  // none
+};
+
+struct MatchPorts {
+    // Gold won or, if negative, lost. The profile's `GoldOwned` has already been changed.
+    std::function<void(std::int64_t amount)> settleBet = [](std::int64_t) {};
+    // Called once the result and the ratings are in the model, before `wonGameEvent`.
+    std::function<void(const GameModel&)> saveLastGameStatistics = [](const GameModel&) {};
+    // Stored with every save.
+    std::function<CameraZoom()> cameraZoom = [] { return CameraZoom{}; };
+    // Plays the computer's side while the model's `USE_QAI` is set.
+    ILearningOpponent* qai = nullptr;
+    // Serves every match that starts while the model's `isNetworkGame` is set.
+    IRemoteSeat* remoteSeat = nullptr;
+};
+
+}  // namespace vantor
