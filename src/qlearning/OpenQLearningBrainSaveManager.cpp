@@ -1,0 +1,120 @@
+#include "qlearning/OpenQLearningBrainSaveManager.h"
+
+#include <algorithm>
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "qlearning/BrainFile.h"
+
+namespace vantor::QLearning {
+
+struct QTable_Data_Holder {
+    std::string state_String;
+    Attributes attribute_Pairs;
+    std::vector<ActionValue> action_values;
+};
+VANTOR_RECORD(QTable_Data_Holder, state_String, attribute_Pairs, action_values)
+
+struct RB_Data_Holder {
+    std::string stateString;
+    Attributes stateAttributes;
+    std::string action;
+    int experiID = 0;
+    float reward = 0;
+    std::string newStateString;
+    Attributes newStateAttributes;
+    bool done = false;
+};
+VANTOR_RECORD(RB_Data_Holder, stateString, stateAttributes, action, experiID, reward, newStateString,
+              newStateAttributes, done)
+
+namespace {
+
+template <class Record>
+void AppendLine(std::string& text, const Record& record) {
+    text += DumpJson(ToJson(record));
+    text += '\n';
+}
+
+template <class Record>
+Record ReadLine(std::string_view line) {
+    const Json json = ParseJson(line);
+    if (json.is_null()) throw JsonError("expected an object, found null");
+    return FromJson<Record>(json);
+}
+
+}  // namespace
+
+bool OpenQLearningBrainSaveManager::BrainFileExists() {
+    return files_.Exists(path());
+}
+
+void OpenQLearningBrainSaveManager::SaveOQLBrain(const QTable& bQtable) {
+    std::vector<const QTable::value_type*> entries;
+    for (const auto& entry : bQtable) entries.push_back(&entry);
+    if (sortedOut) std::ranges::stable_sort(entries, {}, [](auto* entry) -> auto& { return entry->first.stateString; });
+
+    std::string text;
+    for (const auto* entry : entries) {
+        const auto& [state, actions] = *entry;
+        AppendLine(text, QTable_Data_Holder{state.stateString, state.state_attributes, actions.Entries()});
+    }
+    try {
+        files_.Write(path(), text);
+    } catch (const FileError&) {
+        log_.Info(kBrainNotWritten);
+    }
+}
+
+void OpenQLearningBrainSaveManager::LoadOQLBrain(QTable& bQtable) {
+    if (!BrainFileExists()) return;
+    bQtable.clear();
+    try {
+        ForEachLine(files_.Read(path()).value_or(""), [&](std::string_view line) {
+            auto record = ReadLine<QTable_Data_Holder>(line);
+            ActionMap actions;
+            for (const auto& [action, value] : record.action_values) actions.Add(action, value);
+            bQtable.try_emplace({std::move(record.state_String), std::move(record.attribute_Pairs)},
+                                std::move(actions));
+        });
+    } catch (const std::runtime_error&) {
+        // The brain goes on with what was read and learns the rest again.
+    }
+}
+
+void OpenQLearningBrainSaveManager::SaveOQLReplay(const ReplayBuffer& bufferData) {
+    std::string text;
+    for (const auto& [key, value] : bufferData) {
+        AppendLine(text, RB_Data_Holder{key.State.stateString, key.State.state_attributes, key.Action, key.ExperienceID,
+                                        value.Reward, value.NextState.stateString, value.NextState.state_attributes,
+                                        value.Done});
+    }
+    try {
+        files_.Write(path_replay_buffer(), text);
+    } catch (const FileError& error) {
+        log_.Error("Error saving replay buffer: {}", error.what());
+    }
+}
+
+void OpenQLearningBrainSaveManager::LoadOQLBReplay(ReplayBuffer& bufferData) {
+    if (!files_.Exists(path_replay_buffer())) return;
+    bufferData.clear();
+    ForEachLine(files_.Read(path_replay_buffer()).value_or(""), [&](std::string_view line) {
+        const auto record = ReadLine<RB_Data_Holder>(line);
+        bufferData.push_back({{{record.stateString, record.stateAttributes}, record.action, record.experiID},
+                              {record.reward, {record.newStateString, record.newStateAttributes}, record.done}});
+    });
+}
+
+const std::string& OpenQLearningBrainSaveManager::path() {
+    if (path_.empty()) path_ = pathDir;
+    return path_;
+}
+
+const std::string& OpenQLearningBrainSaveManager::path_replay_buffer() {
+    if (replayPath_.empty()) replayPath_ = std::string(replay_path_addition) + pathDir;
+    return replayPath_;
+}
+
+}  // namespace vantor::QLearning
