@@ -25,6 +25,8 @@ public:
     };
 
     MemoryLink(Loop& clientLoop, Endpoint& server);
+    MemoryLink(Loop& clientLoop, Endpoint* server, Conditions conditions)
+        : TaskOwner(clientLoop), server_(server), conditions_(std::make_shared<Conditions>(std::move(conditions))) {}
 
     Conditions& conditions() { return *conditions_; }
     // Null while the server is down.

@@ -1,6 +1,9 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "engine/render/Assets.h"
+#include "engine/scene/GameEvent.h"
 #include "engine/tween/Tweener.h"
 
 namespace vantor {
@@ -36,7 +39,11 @@ void Scene::Build(const std::function<void()>& build) {
         throw;
     }
     if (--buildDepth_ > 0) return;
-    for (const auto& component : std::exchange(asleep_, {})) {
+    auto batch = std::exchange(asleep_, {});
+    std::ranges::stable_partition(batch, [](const Ref<Component>& component) {
+        return dynamic_cast<GameEventListener*>(component.Get()) != nullptr;
+    });
+    for (const auto& component : batch) {
         if (component) component->Wake();
     }
 }

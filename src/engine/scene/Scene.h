@@ -32,6 +32,7 @@ public:
     SceneObject& AddObject(std::string name) { return root_->AddChild(std::move(name)); }
 
     // Runs `build`, and only then wakes the components that it added, in the order in which they were added.
+    // Channel listeners go first, so that they hear what the others raise as they wake.
     void Build(const std::function<void()>& build);
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, SceneObject& parent);
 
@@ -50,7 +51,7 @@ public:
     void Invalidate();
     // Whether the picture has changed since the last call.
     bool TakeInvalidation() { return std::exchange(invalid_, false); }
-    // Changes whenever an object or component is added, moved or removed, or an object's active state changes.
+    // Changes whenever an object or component is added, moved or removed, or an object's name or active state does.
     std::uint64_t StructureVersion() const { return structureVersion_; }
 
     // Asks the host to end the application.

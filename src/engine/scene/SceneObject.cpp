@@ -20,6 +20,12 @@ SceneObject::~SceneObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
+void SceneObject::SetName(std::string name) {
+    if (name_ == name) return;
+    name_ = std::move(name);
+    scene_.NoteStructureChange();
+}
+
 SceneObject& SceneObject::AddChild(std::string name) {
     scene_.NoteStructureChange();
     return *children_.emplace_back(std::make_unique<SceneObject>(scene_, this, std::move(name)));

@@ -1,0 +1,28 @@
+#include "app/App.h"
+
+#include "app/Bindings.h"
+
+namespace vantor {
+
+App::App(const Runtime& runtime, Device& device, AudioOutput& speakers, wire::Link& link, AppSettings appSettings)
+    : runtime(runtime),
+      device(device),
+      speakers(speakers),
+      settings(std::move(appSettings)),
+      preferences(runtime.files, runtime.log),
+      services(runtime, link, settings.serverKey),
+      identity(runtime, device),
+      scene(runtime, device) {
+    scene.Build([this] {
+        BuildGameScene(*this);
+        BindChannels(*this);
+    });
+}
+
+// Everything that waits is stopped while all that it uses still stands.
+App::~App() {
+    runtime.loop.Close();
+    scene.Clear();
+}
+
+}  // namespace vantor

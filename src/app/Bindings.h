@@ -1,0 +1,10 @@
+// Binds every channel to its handlers.
+#pragma once
+
+namespace vantor {
+
+class App;
+
+void BindChannels(App& app);
+
+}  // namespace vantor
