@@ -8,11 +8,15 @@
 #include "base/Runtime.h"
 #include "cloud/AnalyticsClient.h"
 #include "cloud/AuthenticationClient.h"
+#include "cloud/ChallengePushClient.h"
 #include "cloud/CloudFunctionsClient.h"
 #include "cloud/CloudSaveClient.h"
 #include "cloud/HttpClient.h"
+#include "cloud/PushClient.h"
 #include "cloud/RemoteConfigClient.h"
 #include "cloud/ServiceConnection.h"
+#include "cloud/lobby/LobbyClient.h"
+#include "cloud/peer/RelayClient.h"
 
 namespace vantor::cloud {
 
@@ -33,6 +37,10 @@ public:
     RemoteConfigClient remoteConfig{connection};
     AnalyticsClient analytics{connection, authentication};
     CloudFunctionsClient functions{connection};
+    PushClient push{connection};
+    ChallengePushClient challengePush{connection};
+    LobbyClient lobbies{connection};
+    RelayClient relay{connection};
 
 private:
     bool initialized_ = false;

@@ -3,8 +3,11 @@
 #include "server/core/ServiceContext.h"
 #include "server/services/AnalyticsService.h"
 #include "server/services/AuthService.h"
+#include "server/services/ChallengePushService.h"
 #include "server/services/CloudSaveService.h"
 #include "server/services/ConfigService.h"
+#include "server/services/LobbyService.h"
+#include "server/services/RelayService.h"
 
 namespace vantor::server {
 
@@ -22,6 +25,9 @@ struct Server::State {
     CloudSaveService cloudSave{context};
     ConfigService config{context, options.config};
     AnalyticsService analytics{context};
+    LobbyService lobbies{context};
+    RelayService relay{context, lobbies};
+    ChallengePushService challengePush{context, cloudSave};
 };
 
 Server::Server(Runtime runtime, ServerOptions options) : state_(std::make_unique<State>(runtime, std::move(options))) {}
