@@ -38,7 +38,14 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 size = glm::max(scene().device().ScreenSize(), 1);
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, nearPlane, farPlane);
+    if (!lens) return glm::perspectiveLH_NO(glm::radians(fieldOfView_), size.x / size.y, nearPlane, farPlane);
+
+    const auto [focalLength, center] = lens(fieldOfView_, size);
+    Mat4 projection =
+        glm::perspectiveLH_NO(2 * std::atan(size.y / 2 / focalLength), size.x / size.y, nearPlane, farPlane);
+    projection[2].x = 2 * center.x / size.x - 1;
+    projection[2].y = 1 - 2 * center.y / size.y;
+    return projection;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

@@ -10,6 +10,12 @@
 
 namespace vantor {
 
+// How the view lands on the screen, in pixels.
+struct Lens {
+    float focalLength;
+    Vec2 center;  // where the camera's axis meets the screen
+};
+
 class Camera final : public Component {
 public:
     explicit Camera(SceneObject& object, float fieldOfView = 60) : Component(object), fieldOfView_(fieldOfView) {}
@@ -32,6 +38,8 @@ public:
     float nearPlane = 0.3F;
     float farPlane = 300;
     Color background{0, 0, 0};
+    // When set, it decides what a field of view means on a screen of that size.
+    std::function<Lens(float fieldOfView, Vec2 screenSize)> lens;
 
 private:
     float fieldOfView_;

@@ -14,6 +14,7 @@ Mesh Mesh::Quad(Vec2 size) {
     Mesh mesh;
     mesh.AddQuad({{-half.x, half.y, 0}, {0, 0}}, {{half.x, half.y, 0}, {1, 0}}, {{half.x, -half.y, 0}, {1, 1}},
                  {{-half.x, -half.y, 0}, {0, 1}});
+    mesh.facing = Vec3(0, 0, -1);
     return mesh;
 }
 
@@ -40,6 +41,11 @@ MeshRenderer& MeshRenderer::AddSurface(MeshPtr mesh, Material material) {
     surfaces_.push_back({std::move(mesh), std::move(material)});
     object().Invalidate();
     return *this;
+}
+
+void MeshRenderer::SetMesh(MeshPtr mesh, std::size_t index) {
+    surfaces_.at(index).mesh = std::move(mesh);
+    object().Invalidate();
 }
 
 void MeshRenderer::SetMaterial(Material material, std::size_t index) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -29,6 +30,8 @@ struct Mesh {
 
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
+    // Which way a flat mesh through the origin faces. Seen from behind it is skipped, so its texture is never made.
+    std::optional<Vec3> facing;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
@@ -47,6 +50,7 @@ struct Material {
     int order = 0;
     bool twoSided = false;
     bool depthTest = true;
+    bool sortByHeight = false;  // low to high in place of far to near, for things that lie on each other
 
     bool operator==(const Material&) const = default;
 };
@@ -65,6 +69,7 @@ public:
     const std::vector<Surface>& Surfaces() const { return surfaces_; }
 
     const Material& GetMaterial(std::size_t index = 0) const { return surfaces_.at(index).material; }
+    void SetMesh(MeshPtr mesh, std::size_t index = 0);
     void SetMaterial(Material material, std::size_t index = 0);
     void SetTexture(TexturePtr texture, std::size_t index = 0);
     void SetColor(Color color, std::size_t index = 0);

@@ -36,22 +36,31 @@ void main() { pixel = texture(picture, uv) * shade; })";
 struct Item {
     const MeshRenderer::Surface* surface;
     Mat4 toView;
+    float height;
 
     // Opaque surfaces go near to far, which spares the pixels behind them; blended ones must go far to near.
     auto SortKey() const {
         const bool blended = surface->material.blend != Material::Blend::Opaque;
-        const float depth = toView[3].z;
+        const float depth = surface->material.sortByHeight ? -height : toView[3].z;
         return std::tuple(blended, surface->material.order, blended ? -depth : depth);
     }
 };
 
-void Collect(const SceneObject& object, const Mat4& parentToView, std::vector<Item>& items) {
+bool FacesAway(const MeshRenderer::Surface& surface, const Mat4& toView) {
+    const auto& facing = surface.mesh->facing;
+    return facing && !surface.material.twoSided && glm::dot(toView * Vec4(*facing, 0), toView[3]) >= 0;
+}
+
+void Collect(const SceneObject& object, const Mat4& parentToWorld, const Mat4& view, std::vector<Item>& items) {
     if (!object.IsActiveInHierarchy()) return;
-    const Mat4 toView = parentToView * object.LocalMatrix();
+    const Mat4 toWorld = parentToWorld * object.LocalMatrix();
     if (const auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->IsEnabled()) {
-        for (const auto& surface : renderer->Surfaces()) items.push_back({&surface, toView});
+        const Mat4 toView = view * toWorld;
+        for (const auto& surface : renderer->Surfaces()) {
+            if (!FacesAway(surface, toView)) items.push_back({&surface, toView, toWorld[3].y});
+        }
     }
-    for (const auto& child : object.Children()) Collect(*child, toView, items);
+    for (const auto& child : object.Children()) Collect(*child, toWorld, view, items);
 }
 
 void Switch(GLenum capability, bool on) {
@@ -82,8 +91,9 @@ WorldPass::~WorldPass() {
 }
 
 void WorldPass::Draw(const Camera& camera) {
+    camera.scene().onBeforeDraw.Emit();
     std::vector<Item> items;
-    Collect(camera.scene().Root(), camera.ViewMatrix(), items);
+    Collect(camera.scene().Root(), Mat4(1), camera.ViewMatrix(), items);
     std::ranges::stable_sort(items, {}, &Item::SortKey);
 
     glUseProgram(program_);
@@ -92,7 +102,7 @@ void WorldPass::Draw(const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const Mat4 projection = camera.ProjectionMatrix();
-    for (const auto& [surface, toView] : items) {
+    for (const auto& [surface, toView, height] : items) {
         const Mat4 transform = projection * toView;
         glUniformMatrix4fv(transformUniform_, 1, GL_FALSE, &transform[0][0]);
         Apply(surface->material);

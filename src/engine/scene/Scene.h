@@ -64,6 +64,8 @@ public:
 
     // The player pressed, moved, scrolled or typed.
     Signal<> onUserActivity;
+    // The place for work that only the picture needs: a game that is not drawn skips it.
+    Signal<> onBeforeDraw;
 
 private:
     friend class Component;

@@ -1,0 +1,37 @@
+// The meshes and pictures that all cards share. A picture is painted when it is first seen.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace vantor {
+
+class CardArt {
+public:
+    explicit CardArt(const Assets& assets);
+
+    // The played-count marker for its text.
+    Sprite Tally(const std::string& text);
+
+    SpriteSheet pieces;
+    MeshPtr frontMesh;
+    MeshPtr backMesh;
+    std::vector<TexturePtr> FrontTextures;  // by card id
+    TexturePtr BackTexture;
+    // The markers' meshes already lie in their corners of the face.
+    Sprite trumpMarker;
+    Sprite pointMarker;
+    Sprite leadFrame;
+    Sprite shadow;
+
+private:
+    std::map<std::string, Sprite> tallies_;
+};
+
+// Cards are painted from the table upwards, which keeps stacks and cards in flight in order without a depth test.
+Material CardMaterial(TexturePtr texture);
+
+}  // namespace vantor
