@@ -50,6 +50,15 @@ constexpr Color Lerp(Color from, Color to, float t) {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
+    static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static Rect Around(Vec2 center, Vec2 size) {
+        return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    }
+
+    Vec2 Min() const { return {x, y}; }
+    Vec2 Max() const { return {x + width, y + height}; }
+    Vec2 Size() const { return {width, height}; }
+    Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }

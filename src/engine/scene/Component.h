@@ -45,6 +45,8 @@ protected:
     virtual void Update() { hasUpdate_ = false; }
     virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnDisable() {}
+    // The object, or one above it, has been given another place in the tree.
+    virtual void OnParentChanged() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 

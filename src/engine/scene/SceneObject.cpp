@@ -35,6 +35,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     if (parent.IsSelfOrDescendantOf(*this)) throw std::invalid_argument(name_ + " cannot be its own ancestor.");
     parent.children_.push_back(Detach());
     parent_ = &parent;
+    for (Component* component : GetAllInChildren<Component>()) component->Call(&Component::OnParentChanged);
     UpdateActiveState();
 }
 
