@@ -1,10 +1,12 @@
 #include "qlearning/OpenQLearningBrainSaveManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "qlearning/BrainFile.h"
 
 namespace vantor::QLearning {
@@ -31,9 +33,38 @@ VANTOR_RECORD(RB_Data_Holder, stateString, stateAttributes, action, experiID, re
 
 namespace {
 
+// Both files are rewritten after every batch, while the game waits. Going straight to text is twice as fast
+// as building a JSON value for each line; only what needs escaping, or is not finite, still takes that way.
+template <class T>
+void Append(std::string& text, const T& value) {
+    if constexpr (IsRecord<T>) {
+        text += '{';
+        ForEachField(value, [&](const char* name, const auto& field) {
+            text.append(text.back() == '{' ? "\"" : ",\"").append(name).append("\":");
+            Append(text, field);
+        });
+        text += '}';
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+        std::ranges::all_of(value, isPlain) ? text.append("\"").append(value).append("\"")
+                                            : text.append(DumpJson(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        text += std::isfinite(value) ? FormatFloat(value) : DumpJson(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        text += fmt::format("{}", value);
+    } else {
+        text += '[';
+        for (const auto& element : value) {
+            if (text.back() != '[') text += ',';
+            Append(text, element);
+        }
+        text += ']';
+    }
+}
+
 template <class Record>
 void AppendLine(std::string& text, const Record& record) {
-    text += DumpJson(ToJson(record));
+    Append(text, record);
     text += '\n';
 }
 
