@@ -1,0 +1,43 @@
+// The game's real surroundings, set up from the command line: its data folder, its log and its way to the services.
+#pragma once
+
+#include <memory>
+
+#include "app/launch/CommandLine.h"
+#include "base/DiskFiles.h"
+#include "base/Runtime.h"
+
+namespace vantor {
+
+class App;
+class AudioOutput;
+class Device;
+namespace server {
+class Server;
+}
+namespace wire {
+class Link;
+}
+
+class Installation {
+public:
+    // Throws when the data folder cannot be used.
+    Installation(const LaunchOptions& options, Clock& clock);
+    ~Installation();
+
+    const Runtime& runtime() const { return runtime_; }
+    std::unique_ptr<App> StartApp(Device& device, AudioOutput& speakers);
+
+private:
+    LaunchOptions options_;
+    DiskFiles files_;
+    Log log_;
+    Random random_;
+    Random serverRandom_;
+    Loop loop_;
+    Runtime runtime_;
+    std::unique_ptr<server::Server> embeddedServer_;
+    std::unique_ptr<wire::Link> link_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,28 @@
+// Draws a scene into the current OpenGL ES 3 context: the world, and the canvas over it.
+#pragma once
+
+#include "engine/render/Gl.h"
+#include "engine/render/WorldPass.h"
+#include "engine/render/canvas/CanvasPass.h"
+#include "engine/render/canvas/DrawList.h"
+
+namespace vantor {
+
+class Scene;
+
+class Renderer {
+public:
+    explicit Renderer(Log& log) : gl_(log) {}
+
+    void Draw(Scene& scene);
+    // Draws off screen and reads the picture back.
+    Image Capture(Scene& scene);
+
+private:
+    Gl gl_;
+    WorldPass world_{gl_};
+    CanvasPass canvas_{gl_};
+    DrawList drawList_;
+};
+
+}  // namespace vantor
