@@ -111,14 +111,14 @@ Piece Heading(std::string text) {
     return Label(std::move(text)).Serif().FontSize(kHeadingSize).Tint(GoldColor);
 }
 
-Piece Image(std::string asset) {
-    return Stack().Named("Image").Tint({1, 1, 1, 1}).Then([asset = std::move(asset)](ui::Block& block) {
+Piece Picture(std::string asset) {
+    return Stack().Named("Picture").Tint({1, 1, 1, 1}).Then([asset = std::move(asset)](ui::Block& block) {
         block.SetImage(asset);
     });
 }
 
 Piece Icon(icons::Icon icon, float size) {
-    Piece piece = Image(icon.asset).Named("Icon").Size(size);
+    Piece piece = Picture(icon.asset).Named("Icon").Size(size);
     return icon.colored ? piece : piece.Tint(GoldColor);
 }
 
@@ -143,7 +143,7 @@ Piece Badge(std::string name, std::string text) {
 }
 
 Piece Flag() {
-    return Image(CountryFlagUtility::kNeutralFlag).Named(CountryFlagUtility::kFlagObjectName).Size(36, 27);
+    return Picture(CountryFlagUtility::kNeutralFlag).Named(CountryFlagUtility::kFlagObjectName).Size(36, 27);
 }
 
 Piece PlatformIcons() {

@@ -54,7 +54,7 @@ Piece Label(std::string text = {});
 Piece Caption(std::string text = {});  // small and muted
 Piece Heading(std::string text = {});  // gold serif
 Piece Icon(icons::Icon icon, float size = theme::kIconSize);
-Piece Image(std::string asset);
+Piece Picture(std::string asset);
 // A count at the top right corner of the button that it is added to; `name` goes to its label.
 Piece Badge(std::string name, std::string text);
 // The block "LocaleSpace" for CountryFlagUtility, and the six named icons for PlatformIconUtility.
