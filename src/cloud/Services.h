@@ -11,8 +11,10 @@
 #include "cloud/ChallengePushClient.h"
 #include "cloud/CloudFunctionsClient.h"
 #include "cloud/CloudSaveClient.h"
+#include "cloud/EconomyClient.h"
 #include "cloud/HttpClient.h"
 #include "cloud/PushClient.h"
+#include "cloud/LeaderboardsClient.h"
 #include "cloud/RemoteConfigClient.h"
 #include "cloud/ServiceConnection.h"
 #include "cloud/lobby/LobbyClient.h"
@@ -41,6 +43,8 @@ public:
     ChallengePushClient challengePush{connection};
     LobbyClient lobbies{connection};
     RelayClient relay{connection};
+    EconomyClient economy{connection};
+    LeaderboardsClient leaderboards{connection};
 
 private:
     bool initialized_ = false;

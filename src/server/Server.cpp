@@ -8,6 +8,9 @@
 #include "server/services/ConfigService.h"
 #include "server/services/LobbyService.h"
 #include "server/services/RelayService.h"
+#include "server/services/EconomyService.h"
+#include "server/services/ExplainerService.h"
+#include "server/services/LeaderboardService.h"
 
 namespace vantor::server {
 
@@ -28,6 +31,9 @@ struct Server::State {
     LobbyService lobbies{context};
     RelayService relay{context, lobbies};
     ChallengePushService challengePush{context, cloudSave};
+    EconomyService economy{context, options.config.economy};
+    LeaderboardService leaderboards{context, auth};
+    ExplainerService explainer{context};
 };
 
 Server::Server(Runtime runtime, ServerOptions options) : state_(std::make_unique<State>(runtime, std::move(options))) {}

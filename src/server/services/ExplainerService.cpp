@@ -1,0 +1,69 @@
+#include "server/services/ExplainerService.h"
+
+#include "base/Crypto.h"
+#include "base/Text.h"
+#include "server/services/ExplainerPage.h"
+#include "wire/Envelope.h"
+
+namespace vantor::server {
+namespace {
+
+constexpr auto kHtml = "text/html; charset=utf-8";
+
+struct UploadAnswer {
+    bool success = false;
+    std::string message;
+    std::string id;
+    int expiresInSeconds = 0;
+};
+VANTOR_RECORD(UploadAnswer, success, message, id, expiresInSeconds)
+
+wire::HttpResponse Respond(int status, const UploadAnswer& answer) {
+    return {status, "application/json", DumpJson(ToJson(answer))};
+}
+
+// Ids are hexadecimal, so there is nothing to unescape.
+std::string IdIn(std::string_view target) {
+    for (const std::string& parameter : Split(target.substr(target.find('?') + 1), '&')) {
+        if (parameter.starts_with("id=")) return parameter.substr(3);
+    }
+    return "";
+}
+
+}  // namespace
+
+ExplainerService::ExplainerService(ServiceContext context)
+    : database_(context.database), clock_(context.runtime.clock) {
+    database_.Define(R"(
+        CREATE TABLE IF NOT EXISTS explanations (
+            number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, expires INTEGER NOT NULL, state TEXT NOT NULL))");
+    context.dispatcher.HandleWeb("POST", "/wp-json/brightdeck/v1/elo/explain",
+                                 [this](const wire::HttpRequest& request) { return Upload(request); });
+    context.dispatcher.HandleWeb("GET", "/elo-calculations/",
+                                 [this](const wire::HttpRequest& request) { return Show(request); });
+}
+
+wire::HttpResponse ExplainerService::Upload(const wire::HttpRequest& request) {
+    try {
+        // Drawn once now, so that nothing is accepted that could not be shown.
+        RenderExplanation(wire::ParseUntrustedJson(request.body));
+    } catch (const JsonError& error) {
+        return Respond(400, {.message = std::string("This is not an Elo state: ") + error.what()});
+    }
+    const std::string id = ToHex(SecureRandomBytes(16));
+    database_.Transact([&] {
+        database_.Execute("INSERT INTO explanations (id, expires, state) VALUES (?, ?, ?)", id,
+                          clock_.UnixSeconds() + kLifetimeSeconds, request.body);
+        database_.Execute("DELETE FROM explanations WHERE number <= ?", database_.LastRowId() - kUploadsKept);
+    });
+    return Respond(200, {true, "The calculation is stored.", id, kLifetimeSeconds});
+}
+
+wire::HttpResponse ExplainerService::Show(const wire::HttpRequest& request) {
+    const auto state = database_.FindText("SELECT state FROM explanations WHERE id = ? AND expires > ?",
+                                          IdIn(request.target), clock_.UnixSeconds());
+    if (!state) return {404, kHtml, RenderMissingExplanation()};
+    return {200, kHtml, RenderExplanation(ParseJson(*state))};
+}
+
+}  // namespace vantor::server

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "server/services/AnalyticsService.h"
+#include "server/services/CloudSaveService.h"
+#include "support/TestServer.h"
+
+namespace vantor::test {
+namespace {
+
+using cloud::AccessClass;
+
+struct PlayerDataTest : testing::Test, TestRuntime {
+    TestServer server{*this};
+    TestClient& anna = server.AddPlayer();
+    cloud::CloudSaveClient& save = anna.services.cloudSave;
+};
+
+TEST_F(PlayerDataTest, ValuesKeepTheirTypesAndStayInTheirClassAndWithTheirPlayer) {
+    const Json items = {{"createdAt", 9007199254740993}, {"flag", true}, {"text", "a\"\nü"}};
+    Await(save.SaveAsync({{"flag", false}}));
+    Await(save.SaveAsync(items));
+    Await(save.SaveAsync({{"text", "public"}}, AccessClass::Public));
+
+    EXPECT_EQ(Await(save.LoadAllAsync()), items);
+    EXPECT_EQ(Await(save.LoadAllAsync(AccessClass::Public)), Json({{"text", "public"}}));
+    EXPECT_EQ(Await(save.LoadAllAsync(AccessClass::Protected)), Json::object());
+    EXPECT_EQ(Await(server.AddPlayer().services.cloudSave.LoadAllAsync()), Json::object());
+}
+
+TEST_F(PlayerDataTest, AFullSaveRefusesTheWholeWriteButStillTakesReplacements) {
+    const std::string chunk(server::CloudSaveService::kMaxBytes / 5, 'x');
+    for (const char* key : {"a", "b", "c", "d"}) Await(save.SaveAsync({{key, chunk}}));
+    EXPECT_EQ(RefusalOf(*this, save.SaveAsync({{"small", 1}, {"e", chunk}})), "LimitExceeded");
+    EXPECT_EQ(RefusalOf(*this, save.SaveAsync({{"a", chunk + "y"}})), "");
+    EXPECT_EQ(Await(save.LoadAllAsync()).size(), 4);
+}
+
+TEST_F(PlayerDataTest, AnalyticsEventsWaitForSignInAndOnlyTheLatestAreKept) {
+    auto& database = server.Get().context().database;
+    cloud::Services& ben = server.AddClient().services;
+    ben.analytics.RecordEvent("unasked", Json::object());
+    ben.analytics.StartDataCollection();
+    ben.analytics.RecordEvent("early", {{"elo", 777}});
+    Await(ben.authentication.SignInAnonymouslyAsync());
+    RunFor(1);
+    EXPECT_EQ(database.FindText("SELECT group_concat(player || name || parameters) FROM analytics"),
+              ben.authentication.PlayerId() + R"(early{"elo":777})");
+
+    for (int i = 0; i < server::AnalyticsService::kEventsKept; ++i) ben.analytics.RecordEvent("late", Json::object());
+    RunFor(1);
+    EXPECT_EQ(database.FindText("SELECT min(name) || count(*) FROM analytics"), "late1000");
+}
+
+TEST(Config, AFileOverlaysTheDefaultsAndReachesClients) {
+    TestRuntime test;
+    TestServer server(test, {.config = server::ParseServerConfig(R"({
+        "remoteConfig": {"ads_enabled": false, "ads_interstitial_round_interval": 9},
+        "gameConfig": {"android_latest_version": "2.0"},
+        "economy": {"currencies": {"GOLD": 5}, "sandboxStore": false}})")});
+    cloud::Services& anna = server.AddPlayer().services;
+
+    test.Await(anna.remoteConfig.FetchConfigsAsync());
+    EXPECT_FALSE(anna.remoteConfig.GetBool("ads_enabled", true));
+    EXPECT_EQ(anna.remoteConfig.GetInt("ads_interstitial_round_interval", 0), 9);
+    EXPECT_EQ(anna.remoteConfig.GetInt("lobby_available_check_interval_seconds", 0), 180);
+    EXPECT_EQ(anna.remoteConfig.GetInt("ads_enabled", -1), -1);
+
+    const Json document = ParseJson(test.Await(anna.http.Get("/static/game_config.json")).body);
+    EXPECT_EQ(document.size(), 14);
+    EXPECT_EQ(document["android_latest_version"], "2.0");
+
+    EXPECT_EQ(test.Await(anna.economy.GetBalancesAsync()).at(0).balance, 5);
+    EXPECT_EQ(RefusalOf(test, anna.economy.BuyInSandboxStoreAsync("com.brightdeck.vantor.gold_big")), "Forbidden");
+}
+
+TEST(Config, ABadFileIsRefusedWithTheKeyNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"remoteConfig": )", "Malformed JSON"},
+        {R"([])", "expected an object"},
+        {R"({"remoteConfig": {"ads_enabled": "yes"}})", "ads_enabled"},
+        {R"({"remoteConfig": {"ads_enabeld": true}})", "remoteConfig.ads_enabeld"},
+        {R"({"gameConfig": {"ios_store_url": " "}})", "gameConfig.ios_store_url"},
+        {R"({"gameConfig": {"aes_iv_base64": "short"}})", "gameConfig.aes_iv_base64"},
+        {R"({"economy": null})", "economy"},
+        {R"({"economy": {"currencies": {"GOLD": -1}}})", "economy.currencies.GOLD"},
+        {R"({"economy": {"virtualPurchases": {"X": {"cost": {}}}}})", "economy.virtualPurchases.X.cost"},
+        {R"({"economy": {"virtualPurchases": {"X": {"costs": {"HINTS": 1}}}}})", "X.costs.HINTS"},
+        {R"({"economy": {"realMoneyPurchases": {"X": {"productId": "p", "rewards": {"TIN": 1}}}}})", "X.rewards.TIN"},
+    };
+    for (const auto& [text, named] : cases) {
+        try {
+            server::ParseServerConfig(text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const server::ConfigError& error) {
+            EXPECT_TRUE(Contains(error.what(), named)) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantor::test
