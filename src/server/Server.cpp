@@ -6,11 +6,11 @@
 #include "server/services/ChallengePushService.h"
 #include "server/services/CloudSaveService.h"
 #include "server/services/ConfigService.h"
-#include "server/services/LobbyService.h"
-#include "server/services/RelayService.h"
 #include "server/services/EconomyService.h"
 #include "server/services/ExplainerService.h"
 #include "server/services/LeaderboardService.h"
+#include "server/services/LobbyService.h"
+#include "server/services/RelayService.h"
 
 namespace vantor::server {
 

@@ -12,6 +12,9 @@ namespace vantor::server {
 // Gives the games account that a sign-in code proves, or nothing.
 using GamesCodeVerifier = std::function<std::optional<std::string>(const std::string& code)>;
 
+// The database's name in a data folder.
+constexpr auto kDatabaseFile = "services.db";
+
 struct ServerOptions {
     // A file's full path, or ":memory:".
     std::string databasePath = ":memory:";

@@ -1,0 +1,290 @@
+#include "wire/sockets/Web.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/container/small_vector.hpp>
+#include <list>
+
+#include "wire/Limits.h"
+
+namespace vantor::wire {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Error = boost::system::error_code;
+using WebRequest = http::request<http::string_body>;
+
+constexpr double kFlushSeconds = 2;
+constexpr std::size_t kIdleBufferBytes = 4096;
+
+// Gives a ByteStream the shape that Beast expects, so that Beast is compiled once, not once more for TLS.
+class StreamAdapter {
+public:
+    using executor_type = asio::io_context::executor_type;
+
+    StreamAdapter(Network& network, std::unique_ptr<ByteStream> bytes)
+        : executor_(network.context().get_executor()), bytes_(std::move(bytes)) {}
+
+    ByteStream& bytes() const { return *bytes_; }
+    std::string Explain(const Error& error) const {
+        return bytes_->Failure().empty() ? error.message() : bytes_->Failure();
+    }
+
+    executor_type get_executor() const noexcept { return executor_; }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
+        std::span<char> into;
+        for (const asio::mutable_buffer buffer : beast::buffers_range_ref(buffers)) {
+            if (into.empty()) into = {static_cast<char*>(buffer.data()), buffer.size()};
+        }
+        bytes_->ReadSome(into, Copyable(std::forward<Handler>(handler)));
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        boost::container::small_vector<std::string_view, 4> pieces;
+        for (const asio::const_buffer buffer : beast::buffers_range_ref(buffers)) {
+            pieces.emplace_back(static_cast<const char*>(buffer.data()), buffer.size());
+        }
+        bytes_->WriteSome({pieces.data(), pieces.size()}, Copyable(std::forward<Handler>(handler)));
+    }
+
+    // Beast finds these two by argument-dependent lookup.
+    friend void beast_close_socket(StreamAdapter& stream) { stream.bytes_->Close("The connection was closed"); }
+    template <class Handler>
+    friend void async_teardown(beast::role_type, StreamAdapter& stream, Handler&& handler) {
+        beast_close_socket(stream);
+        asio::post(stream.executor_, beast::bind_front_handler(std::forward<Handler>(handler), Error()));
+    }
+
+private:
+    template <class Handler>
+    static ByteStream::Done Copyable(Handler&& handler) {
+        return [shared = std::make_shared<std::decay_t<Handler>>(std::forward<Handler>(handler))](
+                   bool ok, std::size_t n) { (*shared)(ok ? Error() : Error(asio::error::eof), n); };
+    }
+
+    executor_type executor_;
+    std::unique_ptr<ByteStream> bytes_;
+};
+
+// Kept alive by its channel and by the operations under way.
+class WebSocket : public std::enable_shared_from_this<WebSocket> {
+public:
+    WebSocket(StreamAdapter stream, std::size_t largestMessage) : socket_(std::move(stream)) {
+        socket_.read_message_max(largestMessage);
+        socket_.auto_fragment(false);
+    }
+
+    void Connect(std::string authority) {
+        bytes().SetDeadline(kCallTimeoutSeconds);
+        bytes().Open([self = shared_from_this(), authority = std::move(authority)](bool ok, std::size_t) {
+            if (!ok) return self->End({});
+            self->socket_.async_handshake(authority, kWebSocketPath, [self](Error error) { self->Begin(error); });
+        });
+    }
+
+    void Accept(const WebRequest& upgrade) {
+        socket_.async_accept(upgrade, [self = shared_from_this()](Error error) { self->Begin(error); });
+    }
+
+    void Send(std::string message) {
+        if (!bytes().Failure().empty()) return;
+        queuedBytes_ += Weight(message);
+        if (queuedBytes_ > kMaxQueuedBytes) return bytes().Close("The other side does not read its messages");
+        queue_.push_back(std::move(message));
+        if (open_ && queue_.size() == 1) WriteNext();
+    }
+
+    // What was sent on an open connection still goes out; what waits for a connection never does.
+    void Abandon() {
+        listening_ = false;
+        open_ && !queue_.empty() ? bytes().SetDeadline(kFlushSeconds) : bytes().Close("Closed");
+    }
+
+    Channel::Handlers handlers;
+
+private:
+    static std::size_t Weight(const std::string& message) { return message.size() + 2 * sizeof(std::string); }
+
+    ByteStream& bytes() { return socket_.next_layer().bytes(); }
+
+    void Begin(Error error) {
+        if (error) return End(error);
+        open_ = true;
+        bytes().SetDeadline(0);
+        if (!queue_.empty()) WriteNext();
+        ReadNext();
+    }
+
+    void ReadNext() {
+        socket_.async_read(incoming_, [self = shared_from_this()](Error error, std::size_t) { self->Received(error); });
+    }
+
+    void Received(Error error) {
+        if (error || !bytes().Failure().empty()) return End(error);
+        const std::string message(static_cast<const char*>(incoming_.data().data()), incoming_.size());
+        incoming_.clear();
+        if (incoming_.capacity() > kIdleBufferBytes) incoming_.shrink_to_fit();
+        // Reading goes on even when the handler throws.
+        ReadNext();
+        if (listening_) handlers.onMessage(message);
+    }
+
+    void WriteNext() {
+        socket_.async_write(asio::buffer(queue_.front()),
+                            [self = shared_from_this()](Error error, std::size_t) { self->Written(error); });
+    }
+
+    void Written(Error error) {
+        if (error) return bytes().Close(error.message());
+        queuedBytes_ -= Weight(queue_.front());
+        queue_.pop_front();
+        if (!queue_.empty()) return WriteNext();
+        if (!listening_) bytes().Close("Closed");
+    }
+
+    void End(Error error) {
+        const std::string reason = socket_.next_layer().Explain(error);
+        bytes().Close(reason);
+        if (std::exchange(listening_, false)) handlers.onClosed(reason);
+    }
+
+    beast::websocket::stream<StreamAdapter, false> socket_;
+    beast::flat_buffer incoming_;
+    // The front one is being written.
+    std::list<std::string> queue_;
+    std::size_t queuedBytes_ = 0;
+    bool open_ = false;
+    bool listening_ = true;
+};
+
+class WebSocketChannel final : public Channel {
+public:
+    explicit WebSocketChannel(std::shared_ptr<WebSocket> socket) : socket_(std::move(socket)) {}
+    ~WebSocketChannel() override { socket_->Abandon(); }
+
+    void Listen(Handlers handlers) override { socket_->handlers = std::move(handlers); }
+    void Send(std::string message) override { socket_->Send(std::move(message)); }
+
+private:
+    std::shared_ptr<WebSocket> socket_;
+};
+
+// One request to the server, on a connection of its own.
+struct Exchange : std::enable_shared_from_this<Exchange> {
+    explicit Exchange(StreamAdapter stream) : stream(std::move(stream)) { parser.body_limit(kMaxQueuedBytes); }
+
+    void Start() {
+        stream.bytes().SetDeadline(kCallTimeoutSeconds);
+        stream.bytes().Open([self = shared_from_this()](bool ok, std::size_t) { ok ? self->Write() : self->Fail({}); });
+    }
+
+    // A server may refuse an upload before it has all of it, so a failed write is left for the read to explain.
+    void Write() {
+        http::async_write(stream, request, [self = shared_from_this()](Error, std::size_t) { self->Read(); });
+    }
+
+    void Read() {
+        http::async_read(stream, buffer, parser, [self = shared_from_this()](Error error, std::size_t) {
+            if (error) return self->Fail(error);
+            auto& answer = self->parser.get();
+            self->result.TrySetResult(HttpResponse{static_cast<int>(answer.result_int()),
+                                                   answer[http::field::content_type], std::move(answer.body())});
+        });
+    }
+
+    void Fail(Error error) { result.TrySetResult(HttpResponse{.failure = stream.Explain(error)}); }
+
+    StreamAdapter stream;
+    WebRequest request;
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    CompletionSource<HttpResponse> result;
+};
+
+// An accepted connection, until it is answered or becomes a WebSocket.
+class Visit : public std::enable_shared_from_this<Visit> {
+public:
+    Visit(StreamAdapter stream, std::weak_ptr<Endpoint> server)
+        : stream_(std::move(stream)), server_(std::move(server)) {
+        parser_.body_limit(kMaxHttpUploadBytes);
+    }
+
+    void Start() {
+        stream_.bytes().SetDeadline(kCallTimeoutSeconds);
+        stream_.bytes().Open([self = shared_from_this()](bool ok, std::size_t) {
+            if (!ok) return;
+            http::async_read(self->stream_, self->buffer_, self->parser_,
+                             [self](Error error, std::size_t) { self->Route(error); });
+        });
+    }
+
+private:
+    void Route(Error error) {
+        const auto server = server_.lock();
+        if (!server) return;
+        if (error == http::error::body_limit) return Answer({413, "text/plain", "The upload is too large.\n"});
+        if (error) return Answer({400, "text/plain", "This is not an HTTP request.\n"});
+
+        WebRequest& request = parser_.get();
+        if (request.target() == kWebSocketPath && beast::websocket::is_upgrade(request)) {
+            const auto socket = std::make_shared<WebSocket>(std::move(stream_), kMaxRequestBytes);
+            socket->Accept(request);
+            return server->Accept(std::make_unique<WebSocketChannel>(socket));
+        }
+        Answer(server->Serve({request.method_string(), request.target(), request[http::field::content_type],
+                              std::move(request.body())}));
+    }
+
+    void Answer(HttpResponse answer) {
+        response_.result(answer.status);
+        response_.set(http::field::content_type, answer.contentType);
+        response_.set("X-Content-Type-Options", "nosniff");
+        response_.set("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+        response_.keep_alive(false);
+        response_.body() = std::move(answer.body);
+        response_.prepare_payload();
+        http::async_write(stream_, response_, [self = shared_from_this()](Error, std::size_t) {});
+    }
+
+    StreamAdapter stream_;
+    std::weak_ptr<Endpoint> server_;
+    beast::flat_buffer buffer_;
+    http::request_parser<http::string_body> parser_;
+    http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+std::unique_ptr<Channel> OpenWebSocket(Network& network, std::unique_ptr<ByteStream> stream, std::string authority) {
+    const auto socket = std::make_shared<WebSocket>(StreamAdapter(network, std::move(stream)), kMaxQueuedBytes);
+    socket->Connect(std::move(authority));
+    return std::make_unique<WebSocketChannel>(socket);
+}
+
+Task<HttpResponse> FetchOver(Network& network, std::unique_ptr<ByteStream> stream, const std::string& authority,
+                             HttpRequest request) {
+    const auto exchange = std::make_shared<Exchange>(StreamAdapter(network, std::move(stream)));
+    WebRequest& message = exchange->request;
+    message.method_string(request.method);
+    message.target(request.target);
+    message.set(http::field::host, authority);
+    if (!request.contentType.empty()) message.set(http::field::content_type, request.contentType);
+    message.keep_alive(false);
+    message.body() = std::move(request.body);
+    message.prepare_payload();
+    exchange->Start();
+    return exchange->result.GetTask();
+}
+
+void ServeVisitor(Network& network, std::unique_ptr<ByteStream> stream, std::weak_ptr<Endpoint> server) {
+    std::make_shared<Visit>(StreamAdapter(network, std::move(stream)), std::move(server))->Start();
+}
+
+}  // namespace vantor::wire
