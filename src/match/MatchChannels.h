@@ -30,21 +30,4 @@ struct MatchChannels {
     GameEvent updateMessageBox;  // std::string: the info line
 };
 
-// One handler for each channel that marks the course of a game.
-class IGameEventsListeners {
-public:
-    virtual ~IGameEventsListeners() = default;
-
-    virtual void onStartMatch(Component* sender, const EventData& data) = 0;
-    virtual void onStartGame(Component* sender, const EventData& data) = 0;
-    virtual void onStartRound(Component* sender, const EventData& data) = 0;
-    virtual void onStartTrick(Component* sender, const EventData& data) = 0;
-    virtual void onPlayedCard(Component* sender, const EventData& data) = 0;
-    virtual void onPlayedBadCard(Component* sender, const EventData& data) = 0;
-    virtual void onWonTrick(Component* sender, const EventData& data) = 0;
-    virtual void onWonRound(Component* sender, const EventData& data) = 0;
-    virtual void onWonGame(Component* sender, const EventData& data) = 0;
-    virtual void onWonMatch(Component* sender, const EventData& data) = 0;
-};
-
 }  // namespace vantor
