@@ -14,7 +14,7 @@ Task<ChosenCard> CardWait::WaitForCardClick(DueMove move) {
     awaited_ = move;
     if (A_CardModelBase* early = std::exchange(pendingAuthoritativeNetworkCard_, nullptr)) {
         match_.runtime.log.Info("[NetworkGame] Consuming pending authoritative card in {}. card={}",
-                                move.isPlayerTurn ? "WaitForCardClick" : "WaitForNetworkCardClick", ValueOf(*early).Name());
+                                move.isPlayerTurn ? "WaitForCardClick" : "WaitForNetworkCardClick", early->Name());
         Offer(*early);
     }
     return waitForCardClick_.GetTask();
@@ -36,7 +36,8 @@ void CardWait::TryResolveClickedCard(A_CardModelBase* card) {
     if (awaited_) return Offer(*card);
     if (!match_.remoteSeat) return;
     pendingAuthoritativeNetworkCard_ = card;
-    match_.runtime.log.Info("[NetworkGame] Buffered authoritative card before wait source was ready. card={}", ValueOf(*card).Name());
+    match_.runtime.log.Info("[NetworkGame] Buffered authoritative card before wait source was ready. card={}",
+                            card->Name());
 }
 
 void CardWait::Cancel() {
@@ -47,9 +48,11 @@ void CardWait::Cancel() {
 
 // Any other card would leave the hands unequal, and the round could never be played out.
 void CardWait::Offer(A_CardModelBase& card) {
-    const bool isChoice = IsInHand(match_.dealer, awaited_->isPlayerTurn, card) || (awaited_->mayEndTrick && IsInTrick(match_.dealer, card));
+    const bool isChoice = card.IsInTrick() ? awaited_->mayEndTrick
+                                           : FindInHand(match_.dealer, awaited_->isPlayerTurn, card.AsCard()) == &card;
     if (!isChoice) {
-        match_.runtime.log.Warning("[GameController] Ignoring a card that the mover cannot choose. card={}", ValueOf(card).Name());
+        match_.runtime.log.Warning("[GameController] Ignoring a card that the mover cannot choose. card={}",
+                                   card.Name());
         return;
     }
     awaited_.reset();

@@ -9,7 +9,6 @@
 #include "match/save/AutoSave.h"
 #include "profile/ClientIdentity.h"
 #include "rules/Levels.h"
-#include "table/DeckView.h"
 
 namespace vantor {
 
@@ -34,16 +33,23 @@ struct GameController::Collaborators {
     GameLoop game{match, rounds, autoSave};
 };
 
-GameController::GameController(SceneObject& object, GameModel& gm, DeckView& dealer, ClientIdentity& profile, MatchChannels& channels)
+GameController::GameController(SceneObject& object, GameModel& gm, DeckView& dealer, ClientIdentity& profile,
+                               MatchChannels& channels)
     : Component(object), self_(new Collaborators{{*this, runtime(), gm, dealer, profile, channels, ports}}) {}
 
 GameController::~GameController() = default;
 
-GameModel& GameController::Model() const { return self_->match.gm; }
+GameModel& GameController::Model() const {
+    return self_->match.gm;
+}
 
-GameModel::GameProgessionState GameController::State() const { return self_->match.state; }
+GameModel::GameProgessionState GameController::State() const {
+    return self_->match.state;
+}
 
-bool GameController::IsMatchRunning() const { return self_->game.CurrentPhase() != Phase::Idle; }
+bool GameController::IsMatchRunning() const {
+    return self_->game.CurrentPhase() != Phase::Idle;
+}
 
 void GameController::OnSetLevel(int level) {
     GameModel& gm = Model();
@@ -54,9 +60,13 @@ void GameController::OnSetLevel(int level) {
     if (row.id != kLevelLearn && row.id != kLevelNormal) gm.Player.ELO = profile.EloForLevel(level);
 }
 
-void GameController::startGameLoop() { StartMatch(true); }
+void GameController::startGameLoop() {
+    StartMatch(true);
+}
 
-void GameController::startFreshGameLoop() { StartMatch(false); }
+void GameController::startFreshGameLoop() {
+    StartMatch(false);
+}
 
 void GameController::StartMatch(bool allowLocalRestore) {
     const Phase phase = self_->game.CurrentPhase();
@@ -127,19 +137,30 @@ void GameController::OnCardClicked(Component* sender, const EventData&) {
     }
 }
 
-void GameController::TryResolveClickedCard(A_CardModelBase* card) { self_->wait.TryResolveClickedCard(card); }
-
-std::optional<DueMove> GameController::AwaitedMove() const { return self_->wait.AwaitedMove(); }
-
-bool GameController::IsBadMove(const A_CardModelBase* card, bool isPlayerTurn) const {
-    return card && vantor::IsBadMove(TrickOf(self_->match.dealer), ValueOf(*card), isPlayerTurn == Model().PlayerComesNextRound);
+void GameController::TryResolveClickedCard(A_CardModelBase* card) {
+    self_->wait.TryResolveClickedCard(card);
 }
 
-void GameController::OnButtonHintClicked() { self_->sources.ShowHint(); }
+std::optional<DueMove> GameController::AwaitedMove() const {
+    return self_->wait.AwaitedMove();
+}
 
-void GameController::OnButtonShowIndicatorClicked() { self_->match.dealer.showLayedIndicatorForDeck(true); }
+bool GameController::IsBadMove(const A_CardModelBase* card, bool isPlayerTurn) const {
+    return card && vantor::IsBadMove(TrickOf(self_->match.dealer), card->AsCard(),
+                                     isPlayerTurn == Model().PlayerComesNextRound);
+}
 
-void GameController::SaveLocalGameStateAfterZoomChanged() { self_->autoSave.SaveLocalGameStateAfterZoomChanged(); }
+void GameController::OnButtonHintClicked() {
+    self_->sources.ShowHint();
+}
+
+void GameController::OnButtonShowIndicatorClicked() {
+    self_->match.dealer.showLayedIndicatorForDeck(true);
+}
+
+void GameController::SaveLocalGameStateAfterZoomChanged() {
+    self_->autoSave.SaveLocalGameStateAfterZoomChanged();
+}
 
 void GameController::OnToggleDebug() {
     Model().DEBUG_MODE = !Model().DEBUG_MODE;
@@ -151,7 +172,9 @@ void GameController::OnToggleFastPlay() {
     self_->match.dealer.ToggleFastPlay();
 }
 
-void GameController::OnToggleQAI() { Model().USE_QAI = !Model().USE_QAI; }
+void GameController::OnToggleQAI() {
+    Model().USE_QAI = !Model().USE_QAI;
+}
 
 void GameController::OnToggleSelfPlay() {
     Model().SELFPLAY = !Model().SELFPLAY;

@@ -107,18 +107,22 @@ Task<> GameLoop::playGame(std::optional<LocalGameStateSaveData> restored) {
 Task<> GameLoop::ContinueRestoredRound(LocalGameStateSaveData save) {
     const GameModel& gm = match_.gm;
     const Log& log = match_.runtime.log;
-    log.Info("<color=lightblue>[LocalGameStateRestoreService] Continuing restored game through normal playGame loop. "
-             "State={}, Level={}, {}, Table={}, Draw={}",
-             ToString(match_.state), gm.Player.PlayerLevel, DescribeSave(save), save.tableCards->size(), save.drawPile->size());
+    log.Info(
+        "<color=lightblue>[LocalGameStateRestoreService] Continuing restored game through normal playGame loop. "
+        "State={}, Level={}, {}, Table={}, Draw={}",
+        ToString(match_.state), gm.Player.PlayerLevel, DescribeSave(save), save.tableCards->size(),
+        save.drawPile->size());
     match_.dealer.SetPointIndicatorForDeck(gm.indicatorsEnabled);
     const float fieldOfView = save.hasCameraFieldOfView ? save.cameraFieldOfView : -1;
     match_.CallOut([&] { match_.controller.LocalRestoredRoundContinued.Emit(fieldOfView); });
     if (match_.state == State::wonRound) co_return;
 
-    log.Info("<color=lightblue>[LocalGameStateRestoreService] Continuing restored round through normal playRounds loop. "
-             "CardsPlayed={}, PlayerRoundPoints={}, OpponentRoundPoints={}, PlayerHand={}, OpponentHand={}, Table={}, Draw={}",
-             gm.cardsPlayedInRoundCount, gm.Player.RoundPoints, gm.Opponent.RoundPoints, save.playerHand->size(),
-             save.opponentHand->size(), save.tableCards->size(), save.drawPile->size());
+    log.Info(
+        "<color=lightblue>[LocalGameStateRestoreService] Continuing restored round through normal playRounds loop. "
+        "CardsPlayed={}, PlayerRoundPoints={}, OpponentRoundPoints={}, PlayerHand={}, OpponentHand={}, Table={}, "
+        "Draw={}",
+        gm.cardsPlayedInRoundCount, gm.Player.RoundPoints, gm.Opponent.RoundPoints, save.playerHand->size(),
+        save.opponentHand->size(), save.tableCards->size(), save.drawPile->size());
     co_await rounds_.playRounds(true);
 }
 
@@ -152,7 +156,8 @@ void GameLoop::calculateGameWinner() {
     const bool won = gm.PlayerWonLastGame == WonState::Won;
 
     int& rating = profile.EloForLevel(profile.playerLevel);
-    const auto [ratingA, ratingB] = EloRating(log).CalculateNewRatings(RatingInputOf(gm.Stats, rating, gm.Opponent.ELO, won));
+    const auto [ratingA, ratingB] =
+        EloRating(log).CalculateNewRatings(RatingInputOf(gm.Stats, rating, gm.Opponent.ELO, won));
     Rerate(gm.Player, std::exchange(rating, ratingA), ratingA);
     Rerate(gm.Opponent, gm.Opponent.ELO, ratingB);
 

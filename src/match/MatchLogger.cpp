@@ -24,13 +24,16 @@ void MatchLogger::Log(const Action& action) {
         WriteHeader();
         hasWrittenHeader_ = true;
     }
-    files_.Append(filePath_, fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", action.round, action.trick, Quoted(action.player),
-                  Quoted(action.actionType), Quoted(action.cardPlayed), Quoted(action.reason), action.pointsOnTable,
-                  Quoted(action.leadCard), BoolText(action.isTrickOwner), action.myPoints, action.opponentPoints));
+    files_.Append(filePath_, fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", action.round, action.trick,
+                                         Quoted(action.player), Quoted(action.actionType), Quoted(action.cardPlayed),
+                                         Quoted(action.reason), action.pointsOnTable, Quoted(action.leadCard),
+                                         BoolText(action.isTrickOwner), action.myPoints, action.opponentPoints));
 }
 
 void MatchLogger::WriteHeader() {
-    files_.Write(filePath_, "Round,Trick,Player,ActionType,CardPlayed,Reason,PointsOnTable,LeadCard,IsTrickOwner,MyPoints,OpponentPoints\n");
+    files_.Write(filePath_,
+                 "Round,Trick,Player,ActionType,CardPlayed,Reason,PointsOnTable,LeadCard,IsTrickOwner,MyPoints,"
+                 "OpponentPoints\n");
 }
 
 void MatchLogger::ResetLog() {

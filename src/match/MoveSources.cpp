@@ -3,7 +3,6 @@
 #include "match/MatchContext.h"
 #include "match/TableCards.h"
 #include "rules/Levels.h"
-#include "table/DeckView.h"
 
 namespace vantor {
 
@@ -19,8 +18,9 @@ Task<ChosenCard> MoveSources::GetInteractionCard(DueMove move) {
 Task<ChosenCard> MoveSources::WaitForOutsideCard(DueMove move) {
     if (!move.isPlayerTurn) match_.runtime.log.Info("<color=cyan>Waiting for networkuser interaction");
     const bool onTheClock = move.isPlayerTurn && match_.gm.Player.PlayerLevel == kLevelExtreme;
-    const Task<ChosenCard> wait = onTheClock ? wait_.WaitForCardClickWithTimeLimit(move, GameController::VeryHardMoveTimeLimitSeconds)
-                                             : wait_.WaitForCardClick(move);
+    const Task<ChosenCard> wait =
+        onTheClock ? wait_.WaitForCardClickWithTimeLimit(move, GameController::VeryHardMoveTimeLimitSeconds)
+                   : wait_.WaitForCardClick(move);
     if (match_.remoteSeat && wait.IsRunning()) {
         match_.CallOut([&] { match_.remoteSeat->OnMoveDue(move); });
         if (match_.gm.SELFPLAY) TriggerSelfPlayForCurrentTurn();
@@ -71,7 +71,8 @@ void MoveSources::ShowHint() {
     gm.LastAI_Explanation = ai_.AIExplanation();
 
     const std::string text = advice ? advice->Name() : gm.Player.IsTrickOwner ? "Take trick" : "Release trick";
-    const CardObjects cards = advice ? CardObjects{FindInHand(match_.dealer, true, advice)} : match_.dealer.GetTrickSlotsCards();
+    const CardObjects cards =
+        advice ? CardObjects{FindInHand(match_.dealer, true, advice)} : match_.dealer.GetTrickSlotsCards();
     match_.channels.updateMessageBox.Raise(&match_.controller, text);
     for (A_CardModelBase* card : cards) card->Shake();
 }

@@ -5,7 +5,6 @@
 #include "match/MoveSources.h"
 #include "match/TableCards.h"
 #include "match/save/AutoSave.h"
-#include "table/DeckView.h"
 
 namespace vantor {
 
@@ -28,12 +27,12 @@ Task<InteractionOutcome> Moves::handleInteraction(bool isPlayerTurn) {
     gm.lastPlayedCardValue = CardValue::undefined;
     if (chosen.timedOut) co_return InteractionOutcome::TimeUp;
     if (!chosen.card) co_return InteractionOutcome::AbandonTrick;
-    if (IsInTrick(dealer, *chosen.card)) {
+    if (chosen.card->IsInTrick()) {
         TakeOrReleaseTrick(isPlayerTurn);
         co_return InteractionOutcome::AbandonTrick;
     }
     if (match_.controller.IsBadMove(chosen.card, isPlayerTurn)) {
-        RejectCard(ValueOf(*chosen.card), isPlayerTurn);
+        RejectCard(chosen.card->AsCard(), isPlayerTurn);
         co_return InteractionOutcome::BadMove;
     }
     co_await PlayCard(chosen.card, isPlayerTurn);
@@ -42,10 +41,13 @@ Task<InteractionOutcome> Moves::handleInteraction(bool isPlayerTurn) {
 
 void Moves::TakeOrReleaseTrick(bool isPlayerTurn) {
     const GameModel& gm = match_.gm;
-    match_.runtime.log.Info("[GameController] Trick/table card clicked. Treating as take/release trick. TableCards={}, "
-                            "IsPlayerTurn={}, PlayerIsTrickOwner={}, OpponentIsTrickOwner={}",
-                            gm.cardsInTrickCount, BoolText(isPlayerTurn), BoolText(gm.Player.IsTrickOwner), BoolText(gm.Opponent.IsTrickOwner));
-    for (A_CardModelBase* card : match_.dealer.GetTrickSlotsCards()) card->CompleteTweens();  // a hint may still shake them
+    match_.runtime.log.Info(
+        "[GameController] Trick/table card clicked. Treating as take/release trick. TableCards={}, "
+        "IsPlayerTurn={}, PlayerIsTrickOwner={}, OpponentIsTrickOwner={}",
+        gm.cardsInTrickCount, BoolText(isPlayerTurn), BoolText(gm.Player.IsTrickOwner),
+        BoolText(gm.Opponent.IsTrickOwner));
+    for (A_CardModelBase* card : match_.dealer.GetTrickSlotsCards())
+        card->CompleteTweens();  // a hint may still shake them
 }
 
 void Moves::RejectCard(Card card, bool isPlayerTurn) {
@@ -58,7 +60,7 @@ void Moves::RejectCard(Card card, bool isPlayerTurn) {
 Task<> Moves::PlayCard(A_CardModelBase* card, bool isPlayerTurn) {
     GameModel& gm = match_.gm;
     DeckView& dealer = match_.dealer;
-    const CardValue value = ValueOf(*card).Value();
+    const CardValue value = card->Value();
     gm.lastPlayedCardValue = value;
     if (AIBase::isCardValueTrump(TrickOf(dealer), value)) gm.GiveTrickTo(isPlayerTurn);
 

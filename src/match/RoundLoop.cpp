@@ -9,7 +9,6 @@
 #include "match/save/AutoSave.h"
 #include "opponents/IAIPlayer.h"
 #include "rules/Scoring.h"
-#include "table/DeckView.h"
 
 namespace vantor {
 
@@ -36,8 +35,9 @@ Task<> RoundLoop::playRounds(bool resumeExistingRound) {
         const bool exitRound = origin != BreakeRuleOrigin::NoRuleBreak;
         if (!exitRound) autoSave_.SaveLocalGameStateAfterMove();
         if (std::exchange(restoredTrick, false)) {
-            match_.runtime.log.Info("<color=lightblue>[LocalGameStateRestoreService] Restored trick has rejoined the normal "
-                                    "round loop. Future tricks use normal deal logic.");
+            match_.runtime.log.Info(
+                "<color=lightblue>[LocalGameStateRestoreService] Restored trick has rejoined the normal "
+                "round loop. Future tricks use normal deal logic.");
         }
         tricksLeft = isRoundOn(match_.gm, exitRound);
     }
@@ -60,10 +60,11 @@ bool RoundLoop::ReuseRestoredTrick() {
     const DeckView& dealer = match_.dealer;
     const int drawPile = dealer.GetCardCountInShuffledSlot();
     if (gm.cardsInTrickCount == 0 && drawPile > 0) return false;
-    match_.runtime.log.Info("<color=lightblue>[LocalGameStateRestoreService] Reusing restored trick state. Table={}, Hands={}, "
-                            "Draw={}, PlayerTurn={}, OpponentTurn={}",
-                            gm.cardsInTrickCount, dealer.GetFilledPlayerSlots(true) + dealer.GetFilledPlayerSlots(false), drawPile,
-                            BoolText(gm.Player.isMyTurn), BoolText(gm.Opponent.isMyTurn));
+    match_.runtime.log.Info(
+        "<color=lightblue>[LocalGameStateRestoreService] Reusing restored trick state. Table={}, Hands={}, "
+        "Draw={}, PlayerTurn={}, OpponentTurn={}",
+        gm.cardsInTrickCount, dealer.GetFilledPlayerSlots(true) + dealer.GetFilledPlayerSlots(false), drawPile,
+        BoolText(gm.Player.isMyTurn), BoolText(gm.Opponent.isMyTurn));
     return true;
 }
 

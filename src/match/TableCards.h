@@ -2,25 +2,24 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "rules/Card.h"
+#include "table/DeckView.h"
 
 namespace vantor {
 
-class A_CardModelBase;
-class DeckView;
+inline Cards HandOf(const DeckView& table, bool player) {
+    return ToCards(player ? table.GetPlayerHandCardsSnapshot() : table.GetOpponentHandCardsSnapshot());
+}
 
-using CardObjects = std::vector<A_CardModelBase*>;
+inline Cards TrickOf(const DeckView& table) {
+    return ToCards(table.GetTrickSlotsCards());
+}
 
-Card ValueOf(const A_CardModelBase& card);
-Cards ValuesOf(const CardObjects& cards);
-
-Cards HandOf(const DeckView& table, bool player);
-Cards TrickOf(const DeckView& table);
 // Null for no card, and for one that the side does not hold.
-A_CardModelBase* FindInHand(const DeckView& table, bool player, std::optional<Card> card);
-bool IsInHand(const DeckView& table, bool player, const A_CardModelBase& card);
-bool IsInTrick(const DeckView& table, const A_CardModelBase& card);
+inline A_CardModelBase* FindInHand(const DeckView& table, bool player, std::optional<Card> card) {
+    A_CardModelBase* held = nullptr;
+    int handIndex = -1;
+    return card && table.TryGetHandcardById(player, card->id, held, handIndex) ? held : nullptr;
+}
 
 }  // namespace vantor

@@ -52,7 +52,8 @@ std::optional<LocalGameStateSaveData> AutoSave::TryAutoRestoreLocalGameState() {
     log.Info("[LocalGameStateRestoreService] Save validation succeeded. Level={}", level);
     restoreService_.ApplyToRuntime(match_.gm, match_.dealer, *snapshot_);
     match_.state = static_cast<GameModel::GameProgessionState>(snapshot_->currentGameProgressionStateValue);
-    log.Info("[LocalGameStateRestoreService] Restored level={}, {}, TableCards={}", level, DescribeSave(*snapshot_), snapshot_->tableCards->size());
+    log.Info("[LocalGameStateRestoreService] Restored level={}, {}, TableCards={}", level, DescribeSave(*snapshot_),
+             snapshot_->tableCards->size());
     return snapshot_;
 }
 

@@ -21,27 +21,31 @@ std::uint32_t HashOf(const std::vector<int>& values) {
 }
 
 std::uint32_t HashOf(const LocalPlayerStateSaveData& side) {
-    return HashOf({side.hasNoTrick, side.isTrickOwner, side.isMyTurn, side.roundPoints, side.gamePoints, side.playerLevel,
-                   side.elo, side.lastEloChange, side.wonLastTrick, side.wonLastRound, side.breakRuleCounter, side.betGold});
+    return HashOf({side.hasNoTrick, side.isTrickOwner, side.isMyTurn, side.roundPoints, side.gamePoints,
+                   side.playerLevel, side.elo, side.lastEloChange, side.wonLastTrick, side.wonLastRound,
+                   side.breakRuleCounter, side.betGold});
 }
 
 }  // namespace
 
-bool LocalGameStateRestoreService::TryValidateSave(const LocalGameStateSaveData& save, int selectedLevel, std::string& validationError) const {
+bool LocalGameStateRestoreService::TryValidateSave(const LocalGameStateSaveData& save, int selectedLevel,
+                                                   std::string& validationError) const {
     const std::optional<std::string> defect = FindSaveDefect(save, selectedLevel);
     validationError = defect.value_or("Valid.");
     if (defect) return false;
-    log_.Info("[LocalGameStateRestoreService] Save validation passed. Level={}, ProgressionState={}, PlayerTurn={}, "
-              "OpponentTurn={}, PlayerTrickOwner={}, OpponentTrickOwner={}, PlayerHand={}, OpponentHand={}, TableCards={}, "
-              "PlayerWonCards={}, OpponentWonCards={}, DrawPile={}",
-              selectedLevel, ToString(static_cast<GameModel::GameProgessionState>(save.currentGameProgressionStateValue)),
-              BoolText(save.player->isMyTurn), BoolText(save.opponent->isMyTurn), BoolText(save.player->isTrickOwner),
-              BoolText(save.opponent->isTrickOwner), save.playerHand->size(), save.opponentHand->size(), save.tableCards->size(),
-              save.playerWonCards->size(), save.opponentWonCards->size(), save.drawPile->size());
+    log_.Info(
+        "[LocalGameStateRestoreService] Save validation passed. Level={}, ProgressionState={}, PlayerTurn={}, "
+        "OpponentTurn={}, PlayerTrickOwner={}, OpponentTrickOwner={}, PlayerHand={}, OpponentHand={}, TableCards={}, "
+        "PlayerWonCards={}, OpponentWonCards={}, DrawPile={}",
+        selectedLevel, ToString(static_cast<GameModel::GameProgessionState>(save.currentGameProgressionStateValue)),
+        BoolText(save.player->isMyTurn), BoolText(save.opponent->isMyTurn), BoolText(save.player->isTrickOwner),
+        BoolText(save.opponent->isTrickOwner), save.playerHand->size(), save.opponentHand->size(),
+        save.tableCards->size(), save.playerWonCards->size(), save.opponentWonCards->size(), save.drawPile->size());
     return true;
 }
 
-void LocalGameStateRestoreService::ApplyToRuntime(GameModel& gm, DeckView& deckView, const LocalGameStateSaveData& save) const {
+void LocalGameStateRestoreService::ApplyToRuntime(GameModel& gm, DeckView& deckView,
+                                                  const LocalGameStateSaveData& save) const {
     ReadModel(save, gm);
     // The table keeps a switch of its own; left behind, every later toggle would set the two opposite ways.
     if (deckView.IsFastPlay() != gm.FASTPLAY) deckView.ToggleFastPlay();
@@ -51,16 +55,24 @@ void LocalGameStateRestoreService::ApplyToRuntime(GameModel& gm, DeckView& deckV
                                    .tableCards = CardsOf(*save.tableCards),
                                    .playerWonCards = CardsOf(*save.playerWonCards),
                                    .opponentWonCards = CardsOf(*save.opponentWonCards),
-                                   .drawPile = CardsOf(*save.drawPile)});
-    log_.Info("[LocalGameStateRestoreService] Runtime value state restored. PlayerHash={}, OpponentHash={}, StatsHash={}",
-              HashOf(*save.player), HashOf(*save.opponent), HashOf(CountersOf(*save.statistics)));
-    log_.Info("[LocalGameStateRestoreService] Restore applied. Level={}, {}, Table={}", save.selectedLevel, DescribeSave(save), save.tableCards->size());
+                                   .drawPile = CardsOf(*save.drawPile),
+                                   .cardsPlayedMemory = gm.CardsPlayedMemory,
+                                   .playerComesNextRound = gm.PlayerComesNextRound,
+                                   .indicatorsEnabled = gm.indicatorsEnabled,
+                                   .debugMode = gm.DEBUG_MODE,
+                                   .showOpponentCards = gm.showOpponentCards});
+    log_.Info(
+        "[LocalGameStateRestoreService] Runtime value state restored. PlayerHash={}, OpponentHash={}, StatsHash={}",
+        HashOf(*save.player), HashOf(*save.opponent), HashOf(CountersOf(*save.statistics)));
+    log_.Info("[LocalGameStateRestoreService] Restore applied. Level={}, {}, Table={}", save.selectedLevel,
+              DescribeSave(save), save.tableCards->size());
 }
 
 std::string DescribeSave(const LocalGameStateSaveData& save) {
     return fmt::format("ActivePlayer={}, PlayerScore={}/{}, OpponentScore={}/{}, PlayerHand={}, OpponentHand={}",
                        save.player->isMyTurn ? "Player" : "Opponent", save.player->roundPoints, save.player->gamePoints,
-                       save.opponent->roundPoints, save.opponent->gamePoints, save.playerHand->size(), save.opponentHand->size());
+                       save.opponent->roundPoints, save.opponent->gamePoints, save.playerHand->size(),
+                       save.opponentHand->size());
 }
 
 }  // namespace vantor

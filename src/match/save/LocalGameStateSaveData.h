@@ -46,7 +46,9 @@ struct LocalPlayerStateSaveData {
     int breakRuleCounter = 0;
     int betGold = 0;
 };
-VANTOR_RECORD(LocalPlayerStateSaveData, playerKey, hasNoTrick, isTrickOwner, isMyTurn, roundPoints, gamePoints, playerLevel, elo, lastEloChange, wonLastTrick, wonLastTrickName, wonLastRound, wonLastRoundName, breakRuleCounter, betGold)
+VANTOR_RECORD(LocalPlayerStateSaveData, playerKey, hasNoTrick, isTrickOwner, isMyTurn, roundPoints, gamePoints,
+              playerLevel, elo, lastEloChange, wonLastTrick, wonLastTrickName, wonLastRound, wonLastRoundName,
+              breakRuleCounter, betGold)
 
 struct LocalStatisticsSaveData {
     int wonTricks = 0;
@@ -74,7 +76,10 @@ struct LocalStatisticsSaveData {
     int badMoves = 0;
     int badMovesOpponent = 0;
 };
-VANTOR_RECORD(LocalStatisticsSaveData, wonTricks, lostTricks, wonRounds, lostRounds, wonGames, lostGames, wonMatches, lostMatches, wonPoints, lostPoints, wonByPoints, lostByPoints, wonBy16er, lostBy16er, wonBy24er, lostBy24er, wonBy4AndLast, lostBy4AndLast, lostByBadMoves, wonByBadMovesOpponent, timeUpFails, lostByTimeUpFails, badMoves, badMovesOpponent)
+VANTOR_RECORD(LocalStatisticsSaveData, wonTricks, lostTricks, wonRounds, lostRounds, wonGames, lostGames, wonMatches,
+              lostMatches, wonPoints, lostPoints, wonByPoints, lostByPoints, wonBy16er, lostBy16er, wonBy24er,
+              lostBy24er, wonBy4AndLast, lostBy4AndLast, lostByBadMoves, wonByBadMovesOpponent, timeUpFails,
+              lostByTimeUpFails, badMoves, badMovesOpponent)
 
 // The optional fields are the ones whose absence makes a save invalid. A card list is absent only when it is null.
 struct LocalGameStateSaveData {
@@ -129,6 +134,14 @@ struct LocalGameStateSaveData {
     std::optional<SavedCards> drawPile{std::in_place};
     std::vector<LocalCardZoneSaveData> cardZones;
 };
-VANTOR_RECORD(LocalGameStateSaveData, schemaVersion, appVersion, selectedLevel, lastUpdatedUtc, currentGameProgressionState, currentGameProgressionStateValue, playerTurn, activePlayer, dealerIsPlayer, playerComesNextRound, isNetworkGame, useQai, selfPlay, fastPlay, debugMode, indicatorsEnabled, hintsEnabled, showOpponentCards, exitRoundOnBadMove, deckSize, playerCount, shufflingSeed, cardsPlayedInRoundCount, cardsInTrickCount, pointsInTrick, lastPlayedCardValue, lastPlayedCardValueName, lastRoundResult, lastRoundResultName, playerWonLastGame, playerWonLastGameName, playerWonLastMatch, playerWonLastMatchName, lastAiExplanation, hasCameraZoomLevel, cameraZoomLevelValue, cameraZoomLevelName, hasCameraFieldOfView, cameraFieldOfView, player, opponent, statistics, cardsPlayedMemory, playerHand, opponentHand, tableCards, playerWonCards, opponentWonCards, drawPile, cardZones)
+VANTOR_RECORD(LocalGameStateSaveData, schemaVersion, appVersion, selectedLevel, lastUpdatedUtc,
+              currentGameProgressionState, currentGameProgressionStateValue, playerTurn, activePlayer, dealerIsPlayer,
+              playerComesNextRound, isNetworkGame, useQai, selfPlay, fastPlay, debugMode, indicatorsEnabled,
+              hintsEnabled, showOpponentCards, exitRoundOnBadMove, deckSize, playerCount, shufflingSeed,
+              cardsPlayedInRoundCount, cardsInTrickCount, pointsInTrick, lastPlayedCardValue, lastPlayedCardValueName,
+              lastRoundResult, lastRoundResultName, playerWonLastGame, playerWonLastGameName, playerWonLastMatch,
+              playerWonLastMatchName, lastAiExplanation, hasCameraZoomLevel, cameraZoomLevelValue, cameraZoomLevelName,
+              hasCameraFieldOfView, cameraFieldOfView, player, opponent, statistics, cardsPlayedMemory, playerHand,
+              opponentHand, tableCards, playerWonCards, opponentWonCards, drawPile, cardZones)
 
 }  // namespace vantor

@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "match/MatchPorts.h"
-#include "match/TableCards.h"
 #include "match/save/LocalGameStateSaveService.h"
 #include "table/DeckView.h"
 
@@ -85,17 +84,24 @@ void PairModel(auto& save, auto& gm, auto copy) {
 }
 
 LocalPlayerStateSaveData DescribeSide(const char* playerKey, const GameModel::PlayerState& side) {
-    return {.playerKey = playerKey, .wonLastTrickName = ToString(side.WonLastTrick), .wonLastRoundName = ToString(side.WonLastRound)};
+    return {.playerKey = playerKey,
+            .wonLastTrickName = ToString(side.WonLastTrick),
+            .wonLastRoundName = ToString(side.WonLastRound)};
 }
 
 LocalCardSaveData CreateCardSaveData(Card card) {
-    return {card.id, static_cast<int>(card.Color()), ToString(card.Color()), static_cast<int>(card.Value()), ToString(card.Value()), card.Name()};
+    return {card.id,
+            static_cast<int>(card.Color()),
+            ToString(card.Color()),
+            static_cast<int>(card.Value()),
+            ToString(card.Value()),
+            card.Name()};
 }
 
 void WriteCards(LocalGameStateSaveData& save, const DeckView& deckView) {
     const auto addZone = [&save](const char* zoneName, const CardObjects& objects) {
         SavedCards cards;
-        for (const Card card : ValuesOf(objects)) cards.push_back(CreateCardSaveData(card));
+        for (const Card card : ToCards(objects)) cards.push_back(CreateCardSaveData(card));
         save.cardZones.push_back({zoneName, cards});
         return cards;
     };
@@ -109,7 +115,8 @@ void WriteCards(LocalGameStateSaveData& save, const DeckView& deckView) {
 
 }  // namespace
 
-LocalGameStateSaveData CreateSaveData(const GameModel& gm, const DeckView& deckView, GameModel::GameProgessionState state) {
+LocalGameStateSaveData CreateSaveData(const GameModel& gm, const DeckView& deckView,
+                                      GameModel::GameProgessionState state) {
     LocalGameStateSaveData save{.schemaVersion = LocalGameStateSaveService::CurrentSchemaVersion,
                                 .selectedLevel = gm.Player.PlayerLevel,
                                 .currentGameProgressionState = ToString(state),

@@ -15,7 +15,8 @@ struct CameraZoom;
 namespace LocalGameStateSaveMapper {
 
 // Leaves the version, the time and the camera to the caller.
-LocalGameStateSaveData CreateSaveData(const GameModel& gm, const DeckView& deckView, GameModel::GameProgessionState state);
+LocalGameStateSaveData CreateSaveData(const GameModel& gm, const DeckView& deckView,
+                                      GameModel::GameProgessionState state);
 void WriteCameraZoom(LocalGameStateSaveData& save, const CameraZoom& zoom);
 
 // For a save that has passed its checks. The players' names and the opponent's time-up counters are not saved and

@@ -7,20 +7,29 @@
 
 namespace vantor {
 
-std::string LocalGameStateSaveService::SaveFileName(int level) { return fmt::format(SaveFileNameFormat, level); }
+std::string LocalGameStateSaveService::SaveFileName(int level) {
+    return fmt::format(SaveFileNameFormat, level);
+}
 
-std::string LocalGameStateSaveService::GetSaveFilePath(int level) const { return files_.PathOf(SaveFileName(level)); }
+std::string LocalGameStateSaveService::GetSaveFilePath(int level) const {
+    return files_.PathOf(SaveFileName(level));
+}
 
 void LocalGameStateSaveService::SaveAfterMove(const LocalGameStateSaveData& save) const {
     const int level = save.selectedLevel;
     try {
         const LocalPlayerStateSaveData& player = save.player.value();
         const LocalPlayerStateSaveData& opponent = save.opponent.value();
-        log_.Info("[LocalGameStateSaveService] Save start. Path={}, Level={}, Turn={}, PlayerScore={}/{}, OpponentScore={}/{}",
-                  GetSaveFilePath(level), level, save.activePlayer, player.roundPoints, player.gamePoints, opponent.roundPoints, opponent.gamePoints);
-        log_.Info("[LocalGameStateSaveService] Card counts. PlayerHand={}, OpponentHand={}, Table={}, PlayerWon={}, OpponentWon={}, DrawPile={}",
-                  save.playerHand.value().size(), save.opponentHand.value().size(), save.tableCards.value().size(),
-                  save.playerWonCards.value().size(), save.opponentWonCards.value().size(), save.drawPile.value().size());
+        log_.Info(
+            "[LocalGameStateSaveService] Save start. Path={}, Level={}, Turn={}, PlayerScore={}/{}, "
+            "OpponentScore={}/{}",
+            GetSaveFilePath(level), level, save.activePlayer, player.roundPoints, player.gamePoints,
+            opponent.roundPoints, opponent.gamePoints);
+        log_.Info(
+            "[LocalGameStateSaveService] Card counts. PlayerHand={}, OpponentHand={}, Table={}, PlayerWon={}, "
+            "OpponentWon={}, DrawPile={}",
+            save.playerHand.value().size(), save.opponentHand.value().size(), save.tableCards.value().size(),
+            save.playerWonCards.value().size(), save.opponentWonCards.value().size(), save.drawPile.value().size());
         files_.Write(SaveFileName(level), DumpPrettyJson(ToJson(save)));
     } catch (const std::exception& error) {
         log_.Warning("[LocalGameStateSaveService] Save failed. Level={}, Error={}", level, error.what());
@@ -32,7 +41,8 @@ void LocalGameStateSaveService::DeleteSaveForLevel(int level) const {
         const std::string path = GetSaveFilePath(level);
         log_.Info("[LocalGameStateSaveService] Delete save start. Path={}, Level={}", path, level);
         if (!HasSaveForLevel(level)) {
-            log_.Info("[LocalGameStateSaveService] Delete save skipped, no file exists. Path={}, Level={}", path, level);
+            log_.Info("[LocalGameStateSaveService] Delete save skipped, no file exists. Path={}, Level={}", path,
+                      level);
             return;
         }
         files_.Remove(SaveFileName(level));
@@ -42,7 +52,9 @@ void LocalGameStateSaveService::DeleteSaveForLevel(int level) const {
     }
 }
 
-bool LocalGameStateSaveService::HasSaveForLevel(int level) const { return files_.Exists(SaveFileName(level)); }
+bool LocalGameStateSaveService::HasSaveForLevel(int level) const {
+    return files_.Exists(SaveFileName(level));
+}
 
 LocalGameStateSaveData LocalGameStateSaveService::LoadSaveForLevel(int level) const {
     const std::string path = GetSaveFilePath(level);

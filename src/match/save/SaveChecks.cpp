@@ -23,26 +23,33 @@ using LocalGameStateSaveMapper::CardsOf;
 constexpr int kLargestCounter = 1'000'000;
 
 auto ZonesOf(const Save& save) {
-    return std::array{&save.playerHand, &save.opponentHand, &save.tableCards, &save.playerWonCards, &save.opponentWonCards, &save.drawPile};
+    return std::array{&save.playerHand,     &save.opponentHand,     &save.tableCards,
+                      &save.playerWonCards, &save.opponentWonCards, &save.drawPile};
 }
 
-int CountOf(const std::optional<SavedCards>& zone) { return static_cast<int>(zone->size()); }
+int CountOf(const std::optional<SavedCards>& zone) {
+    return static_cast<int>(zone->size());
+}
 
 Defect CheckHeader(const Save& save, int selectedLevel) {
     constexpr int kVersion = LocalGameStateSaveService::CurrentSchemaVersion;
     const int state = save.currentGameProgressionStateValue;
-    if (save.schemaVersion != kVersion) return fmt::format("Unsupported schema version {}. Expected {}.", save.schemaVersion, kVersion);
+    if (save.schemaVersion != kVersion)
+        return fmt::format("Unsupported schema version {}. Expected {}.", save.schemaVersion, kVersion);
     if (save.selectedLevel != selectedLevel) {
         return fmt::format("Save level {} does not match selected level {}.", save.selectedLevel, selectedLevel);
     }
-    if (state < 0 || state > static_cast<int>(State::wonMatch)) return fmt::format("Invalid progression state {}.", state);
+    if (state < 0 || state > static_cast<int>(State::wonMatch))
+        return fmt::format("Invalid progression state {}.", state);
     return {};
 }
 
 Defect CheckSides(const Save& save) {
-    if (!save.player || !save.opponent || !save.statistics) return "Save is missing player, opponent, or statistics state.";
+    if (!save.player || !save.opponent || !save.statistics)
+        return "Save is missing player, opponent, or statistics state.";
     if (save.player->isMyTurn == save.opponent->isMyTurn) {
-        return fmt::format("Invalid turn ownership. PlayerTurn={}, OpponentTurn={}.", BoolText(save.player->isMyTurn), BoolText(save.opponent->isMyTurn));
+        return fmt::format("Invalid turn ownership. PlayerTurn={}, OpponentTurn={}.", BoolText(save.player->isMyTurn),
+                           BoolText(save.opponent->isMyTurn));
     }
     if (save.player->isTrickOwner && save.opponent->isTrickOwner) {
         return "Invalid trick ownership. Both player and opponent are marked as trick owner.";
@@ -51,16 +58,19 @@ Defect CheckSides(const Save& save) {
 }
 
 Defect CheckDeck(const Save& save) {
-    if (save.deckSize != Deck::SMALLDECK && save.deckSize != Deck::BIGDECK) return fmt::format("Unsupported deck size {}.", save.deckSize);
+    if (save.deckSize != Deck::SMALLDECK && save.deckSize != Deck::BIGDECK)
+        return fmt::format("Unsupported deck size {}.", save.deckSize);
     if (!std::ranges::all_of(ZonesOf(save), [](const auto* zone) { return zone->has_value(); })) {
         return "Save is missing one or more card zones.";
     }
     const std::vector<int> ids = GetAllCardIds(save);
-    if (std::ssize(ids) != save.deckSize) return fmt::format("Card count mismatch. Save has {} cards, expected {}.", ids.size(), save.deckSize);
+    if (std::ssize(ids) != save.deckSize)
+        return fmt::format("Card count mismatch. Save has {} cards, expected {}.", ids.size(), save.deckSize);
     std::bitset<kCardIdCount> seen;
     for (const int id : ids) {
         if (id < 0 || id >= kCardIdCount) return fmt::format("Card id {} is out of range.", id);
-        if (!Deck::IsCardAllowedForDeck(id, save.deckSize)) return fmt::format("Card id {} is not valid for deck size {}.", id, save.deckSize);
+        if (!Deck::IsCardAllowedForDeck(id, save.deckSize))
+            return fmt::format("Card id {} is not valid for deck size {}.", id, save.deckSize);
         if (seen[id]) return fmt::format("Duplicate card id {}.", id);
         seen[id] = true;
     }
@@ -74,15 +84,18 @@ Defect CheckSlots(const Save& save) {
         return fmt::format("Table has {} cards but no trick owner is set.", table);
     }
     if (CountOf(save.playerHand) > kHandSize || CountOf(save.opponentHand) > kHandSize) {
-        return fmt::format("Too many hand cards. Player={}, Opponent={}.", CountOf(save.playerHand), CountOf(save.opponentHand));
+        return fmt::format("Too many hand cards. Player={}, Opponent={}.", CountOf(save.playerHand),
+                           CountOf(save.opponentHand));
     }
     return {};
 }
 
 Defect CheckMatch(const Save& save) {
-    if (save.currentGameProgressionStateValue > static_cast<int>(State::wonRound)) return "The saved game is already over.";
+    if (save.currentGameProgressionStateValue > static_cast<int>(State::wonRound))
+        return "The saved game is already over.";
     if (save.player->playerLevel != save.selectedLevel) {
-        return fmt::format("Player level {} contradicts the save level {}.", save.player->playerLevel, save.selectedLevel);
+        return fmt::format("Player level {} contradicts the save level {}.", save.player->playerLevel,
+                           save.selectedLevel);
     }
     if (save.player->betGold < 0) return fmt::format("Invalid bet {}.", save.player->betGold);
 
@@ -98,7 +111,9 @@ Defect CheckMatch(const Save& save) {
 }
 
 // A round that has been scored is never continued, and after a rule break its cards may lie in any way.
-bool IsRoundOpen(const Save& save) { return save.currentGameProgressionStateValue != static_cast<int>(State::wonRound); }
+bool IsRoundOpen(const Save& save) {
+    return save.currentGameProgressionStateValue != static_cast<int>(State::wonRound);
+}
 
 Defect CheckHands(const Save& save) {
     const bool playerLeads = save.playerComesNextRound;
@@ -107,23 +122,29 @@ Defect CheckHands(const Save& save) {
     const int leader = CountOf(playerLeads ? save.playerHand : save.opponentHand) + (table + 1) / 2;
     const int responder = CountOf(playerLeads ? save.opponentHand : save.playerHand) + table / 2;
     if (leader != responder || leader > kHandSize) {
-        return fmt::format("Hand sizes contradict the table. Player={}, Opponent={}, Table={}.", CountOf(save.playerHand), CountOf(save.opponentHand), table);
+        return fmt::format("Hand sizes contradict the table. Player={}, Opponent={}, Table={}.",
+                           CountOf(save.playerHand), CountOf(save.opponentHand), table);
     }
-    if (save.player->isMyTurn != (playerLeads == (table % 2 == 0))) return fmt::format("The turn contradicts the {} table cards.", table);
-    if (CountOf(save.drawPile) % 2 != 0) return fmt::format("A draw pile of {} cards cannot be dealt evenly.", CountOf(save.drawPile));
+    if (save.player->isMyTurn != (playerLeads == (table % 2 == 0)))
+        return fmt::format("The turn contradicts the {} table cards.", table);
+    if (CountOf(save.drawPile) % 2 != 0)
+        return fmt::format("A draw pile of {} cards cannot be dealt evenly.", CountOf(save.drawPile));
     return {};
 }
 
 Defect CheckRoundCounters(const Save& save) {
     Cards played = CardsOf(*save.tableCards);
-    for (const auto& [side, zone] : {std::pair(&save.player, &save.playerWonCards), std::pair(&save.opponent, &save.opponentWonCards)}) {
+    for (const auto& [side, zone] :
+         {std::pair(&save.player, &save.playerWonCards), std::pair(&save.opponent, &save.opponentWonCards)}) {
         const Cards won = CardsOf(**zone);
         const int points = AIBase::getPointsInTrick(won);
-        if ((*side)->roundPoints != points) return fmt::format("Round points {} contradict a won pile with {} points.", (*side)->roundPoints, points);
+        if ((*side)->roundPoints != points)
+            return fmt::format("Round points {} contradict a won pile with {} points.", (*side)->roundPoints, points);
         played.insert(played.end(), won.begin(), won.end());
     }
     if (save.cardsPlayedInRoundCount != std::ssize(played)) {
-        return fmt::format("Played-card count {} contradicts the {} cards played.", save.cardsPlayedInRoundCount, played.size());
+        return fmt::format("Played-card count {} contradicts the {} cards played.", save.cardsPlayedInRoundCount,
+                           played.size());
     }
     for (int value = 1; value <= kValuesPerSuit && value < std::ssize(save.cardsPlayedMemory); ++value) {
         if (save.cardsPlayedMemory[value] != std::ranges::count(played, static_cast<CardValue>(value), &Card::Value)) {
