@@ -62,6 +62,8 @@ public:
     Resolution CurrentResolution() const { return {ScreenSize().x, ScreenSize().y, facts.refreshRate}; }
     virtual DeviceOrientation CurrentDeviceOrientation() const { return DeviceOrientation::Unknown; }
 
+    virtual bool IsFocused() const { return true; }
+
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     virtual void OpenURL(const std::string& url) = 0;

@@ -72,6 +72,10 @@ void DesktopDevice::RefreshSize() {
     size_ = window_.PixelSize();
 }
 
+bool DesktopDevice::IsFocused() const {
+    return SDL_GetKeyboardFocus() != nullptr;
+}
+
 std::string DesktopDevice::Clipboard() const {
     char* content = SDL_GetClipboardText();
     std::string text = content ? content : "";

@@ -15,6 +15,8 @@ public:
     // Reads the window's size again.
     void RefreshSize();
 
+    bool IsFocused() const override;
+
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     void OpenURL(const std::string& url) override;

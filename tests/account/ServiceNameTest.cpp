@@ -1,0 +1,69 @@
+#include "account/ServiceName.h"
+
+#include "AccountFixture.h"
+
+namespace vantor::test {
+namespace {
+
+TEST(ServiceNameForm, IsTakenApartAtItsLastMarks) {
+    const struct {
+        const char *encoded, *clean, *locale;
+    } cases[] = {
+        {"Anna|loc=de-AT#1234", "Anna", "de-AT"},
+        {"Anna#1234", "Anna", ""},
+        {"Anna|loc=", "Anna", ""},
+        {"Anna", "Anna", ""},
+        {"A#B|loc=x|loc=fr#1", "A#B|loc=x", "fr"},
+        {"  ", "  ", ""},
+    };
+    for (const auto& [encoded, clean, locale] : cases) {
+        EXPECT_EQ(DecodeServicePlayerName(encoded), clean);
+        EXPECT_EQ(ExtractLocaleFromServicePlayerName(encoded), locale);
+    }
+    EXPECT_EQ(EncodeServicePlayerName("Anna|loc=fr#12", " "), "Anna");
+}
+
+using NameUpdate = AccountTest;
+
+TEST_F(NameUpdate, SendsTheCleanNameCutToFitBesideTheLocale) {
+    const std::string longLocale(36, 'x');
+    const struct {
+        std::string name, deviceLocale, clean, locale;
+    } cases[] = {
+        {"Anna", "de_AT", "Anna", "de-AT"},
+        {"Tom#Jerry", "iv", "Tom", "Unknown"},
+        {std::string(38, 'a'), "de-AT", std::string(30, 'a'), "de-AT"},
+        {std::string(29, 'a') + "äöü", "de-AT", std::string(29, 'a') + "ä", "de-AT"},
+        {"Anna", longLocale, "A", longLocale},
+    };
+    GameRun& run = Launch().Finish();
+    for (const auto& [name, deviceLocale, clean, locale] : cases) {
+        phone.device.facts.locale = deviceLocale;
+        run.authenticator.SetServicePlayerName(name);
+        RunFor(1);
+
+        EXPECT_EQ(StripServicePlayerNameDiscriminator(run.client.services.authentication.PlayerName()),
+                  clean + "|loc=" + locale);
+        EXPECT_EQ(run.authenticator.ServicePlayerName(), clean);
+        EXPECT_EQ(run.Cloud(cloud::AccessClass::Public).at("playerName"), clean);
+    }
+}
+
+TEST_F(NameUpdate, ThatCannotBeMadeKeepsTheOldName) {
+    GameRun& run = Launch();
+    run.authenticator.SetServicePlayerName("Early");
+    EXPECT_TRUE(log.Has("❗ Cannot update player name: not signed in."));
+
+    const std::string name = run.Finish().authenticator.ServicePlayerName();
+    run.authenticator.SetServicePlayerName(" ");
+    EXPECT_TRUE(log.Has("❗ Player name is empty."));
+
+    run.client.Fail("auth.updateName");
+    run.authenticator.SetServicePlayerName("Refused");
+    RunFor(1);
+    EXPECT_TRUE(log.Has("❌ Failed to update player name: "));
+    EXPECT_EQ(run.authenticator.ServicePlayerName(), name);
+}
+
+}  // namespace
+}  // namespace vantor::test
