@@ -12,6 +12,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "profile/ClientIdentityManager.h"
+#include "rules/GameModel.h"
 
 namespace vantor {
 
@@ -31,6 +32,7 @@ public:
     Preferences preferences;
     cloud::Services services;
     ClientIdentityManager identity;
+    GameModel model;
 
     Channels channels;
     Scene scene;

@@ -3,6 +3,8 @@
 #include <type_traits>
 
 #include "app/App.h"
+#include "match/GameController.h"
+#include "match/resume/LocalResumeGameStartController.h"
 
 namespace vantor {
 namespace {
@@ -27,7 +29,7 @@ CustomGameEvent To(Target* target, Method method) {
 
 std::vector<Binding> Table(App& app) {
     Channels& on = app.channels;
-    [[maybe_unused]] const GameScene& game = app.game;
+    const GameScene& game = app.game;
     // clang-format off
     return {
         {on.startMatchEvent, {
@@ -60,10 +62,12 @@ std::vector<Binding> Table(App& app) {
         }},
 
         {on.cardClickedEvent, {
+            To(game.gameController, &GameController::OnCardClicked),
         }},
         {on.BetStartGameEvent, {
         }},
         {on.betSetStartGame, {
+            To(game.resumeOffer, &LocalResumeGameStartController::OnStartGameRequested),
         }},
         {on.userInfoSetEvent, {
         }},

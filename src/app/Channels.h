@@ -2,18 +2,12 @@
 #pragma once
 
 #include "engine/scene/GameEvent.h"
+#include "match/MatchChannels.h"
 
 namespace vantor {
 
-struct Channels {
-    // The match. These carry the GameModel* unless noted.
-    GameEvent startMatchEvent, startGameEvent, startRoundEvent, startTrickEvent;
-    GameEvent wonTrickEvent, wonRoundEvent, wonGameEvent, wonMatchEvent;
-    GameEvent playedCardEvent, timeUpEvent;
-    GameEvent playedBadCardEvent;  // the controller and the card's text
-    GameEvent timeTickEvent;       // int: the seconds left
-    GameEvent updateMessageBox;    // std::string: the info line
-
+// The channels of the match are in the base.
+struct Channels : MatchChannels {
     // The player's requests.
     GameEvent cardClickedEvent;   // std::string: the card's name; the sender is the card
     GameEvent BetStartGameEvent;  // nothing: open the bet window

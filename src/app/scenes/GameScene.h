@@ -4,6 +4,9 @@
 namespace vantor {
 
 class App;
+class DeckView;
+class GameController;
+class LocalResumeGameStartController;
 namespace ui {
 class Canvas;
 }
@@ -11,6 +14,9 @@ class Canvas;
 // What the areas and the channel table need of each other. All of it lives as long as the scene.
 struct GameScene {
     ui::Canvas* canvas = nullptr;
+    DeckView* dealer = nullptr;
+    GameController* gameController = nullptr;
+    LocalResumeGameStartController* resumeOffer = nullptr;
 };
 
 void BuildGameScene(App& app);

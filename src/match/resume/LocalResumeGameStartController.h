@@ -21,7 +21,7 @@ public:
 
     void OnResumeSelected();
     void OnNewGameSelected();
-    // Closes an unanswered offer, because some other match, such as an online one, has begun.
+    // Closes the window without starting anything.
     void WithdrawOffer();
 
 private:
