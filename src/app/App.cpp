@@ -12,6 +12,7 @@ App::App(const Runtime& runtime, Device& device, AudioOutput& speakers, wire::Li
       preferences(runtime.files, runtime.log),
       services(runtime, link, settings.serverKey),
       identity(runtime, device),
+      gameConfigHost(settings.gameConfigHost ? *settings.gameConfigHost : link),
       scene(runtime, device) {
     scene.Build([this] {
         BuildGameScene(*this);

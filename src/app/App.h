@@ -3,9 +3,12 @@
 // What comes from outside is handed in, so the same App runs in a window, under a script and in a test.
 #pragma once
 
+#include "account/config/RemoteConfigManager.h"
+#include "account/push/PushNotificationRegistrationService.h"
 #include "app/AppSettings.h"
 #include "app/Channels.h"
 #include "app/scenes/GameScene.h"
+#include "cloud/GamesSignIn.h"
 #include "cloud/Services.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/Device.h"
@@ -32,6 +35,13 @@ public:
     Preferences preferences;
     cloud::Services services;
     ClientIdentityManager identity;
+
+    cloud::UnavailableGamesSignIn gamesSignIn;
+    DesktopNotificationCenter notificationCenter;
+    cloud::HttpClient gameConfigHost;
+    RemoteConfigManager remoteConfig{services.remoteConfig};
+    PushNotificationRegistrationService push{services, device, notificationCenter,
+                                             [this] { return scene.FindFirst<ChallengeNotificationReceiver>(); }};
     GameModel model;
 
     Channels channels;

@@ -5,9 +5,15 @@
 
 namespace vantor {
 
+namespace wire {
+class Link;
+}
+
 struct AppSettings {
     // Names the server in a way that stays the same from run to run; each server knows the player by its own token.
     std::string serverKey = "embedded";
+    // The web host of the game config document. Null: the server in use.
+    wire::Link* gameConfigHost = nullptr;
 };
 
 }  // namespace vantor

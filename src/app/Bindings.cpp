@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "account/GameAnalyticsLogger.h"
+#include "account/PlayerAuthenticator.h"
 #include "app/App.h"
 #include "match/GameController.h"
 #include "match/resume/LocalResumeGameStartController.h"
@@ -35,6 +37,7 @@ std::vector<Binding> Table(App& app) {
         {on.startMatchEvent, {
         }},
         {on.startGameEvent, {
+            To(game.analytics, &GameAnalyticsLogger::LogQzGameStart),
         }},
         {on.startRoundEvent, {
         }},
@@ -55,6 +58,8 @@ std::vector<Binding> Table(App& app) {
         // The profile takes the result first: the upload, the leaderboards and the windows all read it from there.
         {on.wonGameEvent, {
             To(&app.identity, &ClientIdentityManager::updateStats),
+            To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
+            To(game.analytics, &GameAnalyticsLogger::LogQzGameResult),
         }},
         {on.wonMatchEvent, {
         }},
@@ -70,6 +75,7 @@ std::vector<Binding> Table(App& app) {
             To(game.resumeOffer, &LocalResumeGameStartController::OnStartGameRequested),
         }},
         {on.userInfoSetEvent, {
+            To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
         }},
 
         {on.debugInfo, {

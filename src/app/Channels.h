@@ -18,6 +18,7 @@ struct Channels : MatchChannels {
     // Start-up.
     GameEvent debugInfo, serverStatsLoaded, serverStatsError;   // std::string
     GameEvent notValidVersionEvent, newerVersionDetectedEvent;  // RemoteAppUpdateInfo
+    GameEvent identityUploaded;                                 // nothing
 
     // The screen; each carries the new value.
     GameEvent ScreenOrientationChangeEvent, ScreenResolutionChangeEvent, InputOrientationChangeEvent;

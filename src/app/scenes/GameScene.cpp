@@ -1,6 +1,7 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/App.h"
+#include "app/scenes/AccountArea.h"
 #include "app/scenes/MatchScene.h"
 #include "engine/ui/Canvas.h"
 #include "table/BuildTable.h"
@@ -10,6 +11,7 @@ namespace vantor {
 // An area may use what stands before it. Components wake in this order too.
 void BuildGameScene(App& app) {
     app.game.canvas = &app.scene.AddObject("Canvas").Add<ui::Canvas>();
+    BuildAccountArea(app);
     app.game.dealer = &BuildTable(app.scene.Root(), app.channels.cardClickedEvent);
     BuildMatch(app);
     BuildResumeOffer(app, app.game.canvas->object().AddChild("ResumeWindow"));

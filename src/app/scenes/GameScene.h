@@ -4,6 +4,8 @@
 namespace vantor {
 
 class App;
+class GameAnalyticsLogger;
+class PlayerAuthenticator;
 class DeckView;
 class GameController;
 class LocalResumeGameStartController;
@@ -14,6 +16,8 @@ class Canvas;
 // What the areas and the channel table need of each other. All of it lives as long as the scene.
 struct GameScene {
     ui::Canvas* canvas = nullptr;
+    PlayerAuthenticator* authenticator = nullptr;
+    GameAnalyticsLogger* analytics = nullptr;
     DeckView* dealer = nullptr;
     GameController* gameController = nullptr;
     LocalResumeGameStartController* resumeOffer = nullptr;
