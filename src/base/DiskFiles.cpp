@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -53,6 +54,14 @@ void MakeFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string DefaultDataDir(const std::string& program) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + program;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/" + program;
+    throw FileError("There is no home folder; name a data folder with --data-dir.");
+}
 
 std::optional<std::string> ReadFileAt(const std::string& path) {
     const Descriptor file(path, O_RDONLY);

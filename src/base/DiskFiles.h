@@ -8,6 +8,9 @@ namespace vantor {
 // Any file by its full path; nothing when it does not exist. Throws FileError when it cannot be read.
 std::optional<std::string> ReadFileAt(const std::string& path);
 
+// A program's folder among the user's data (XDG). Throws FileError when the user has no home folder.
+std::string DefaultDataDir(const std::string& program);
+
 class DiskFiles final : public Files {
 public:
     // Makes the folder if need be and holds it for this process. Throws FileError when it cannot be written to or

@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <cstdlib>
 
+#include "base/DiskFiles.h"
 #include "engine/device/Device.h"
 #include "engine/host/Driver.h"
 
@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kFailureExitCode = 1;
 constexpr int kUsageExitCode = 2;
-
-std::string DefaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/vantor";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] != '\0') return std::string(home) + "/.local/share/vantor";
-    throw std::runtime_error("There is no home folder; name a data folder with --data-dir.");
-}
 
 void Describe(Program program, CLI::App& cli, LaunchOptions& options) {
     const auto readSize = [&](const std::string& text) {
@@ -59,7 +51,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
     try {
         Describe(program, cli, options);
         cli.parse(argc, argv);
-        if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+        if (options.dataDir.empty()) options.dataDir = DefaultDataDir("vantor");
         run(options);
         return 0;
     } catch (const CLI::Success& request) {
