@@ -33,7 +33,8 @@ void MessageBoxController::BuildWindow(widgets::WindowOptions options) {
         options.onClose = [this] { onOkClick(); };
         options.closeName = kOkName;
     }
-    options.body.insert(options.body.begin(), widgets::Label().As("Message", Message).CollapseWhenEmpty());
+    options.body.insert(options.body.begin(),
+                        widgets::Label().As("Message", Message).SerifHeadings().CollapseWhenEmpty());
     widgets::Window(std::move(options)).Out(Title).Hidden().BuildOn(object());
 }
 

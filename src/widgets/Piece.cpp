@@ -170,6 +170,10 @@ Piece& Piece::Bold() {
 Piece& Piece::Serif() {
     return Restyle([](ui::TextStyle& style) { style.typeface = ui::Typeface::Serif; });
 }
+Piece& Piece::SerifHeadings() {
+    return Restyle([](ui::TextStyle& style) { style.serifHeadings = true; });
+}
+
 Piece& Piece::TextAlign(ui::Align x, ui::Align y) {
     return With<ui::Label>([x, y](ui::Label& label) { label.SetAlignment(x, y); });
 }

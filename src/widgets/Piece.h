@@ -115,6 +115,8 @@ public:
     Piece& FontSize(float size);
     Piece& Bold();
     Piece& Serif();
+    // Only text that markup enlarges is set in the serif.
+    Piece& SerifHeadings();
     Piece& TextAlign(ui::Align x, ui::Align y = ui::Align::Center);
     Piece& Centered() { return TextAlign(ui::Align::Center); }
     // No wrapping; what does not fit ends in an ellipsis.

@@ -74,7 +74,7 @@ struct Layout {
     Length offsetX{};  // moves the block right from where it was placed, in units or percent
     Length offsetY{};  // ... and down
     Edges margin{};
-    bool floating = false;   // placed as in a stack, whatever the parent's flow, and taking no room there
+    bool floating = false;   // aligned within the whole parent, padding included, and taking no room there
     bool collapsed = false;  // left out altogether: for what belongs to one orientation only
 
     // Its children within it.

@@ -148,7 +148,7 @@ void LayoutBox::ArrangeAxis(Axis axis) {
         for (LayoutBox* child : flowing_) Fit(*child, axis, start, room);
     }
     for (LayoutBox* child : children_) {
-        if (child->effective_.floating) Fit(*child, axis, start, Room(axis));
+        if (child->effective_.floating) Fit(*child, axis, 0, size_[axis]);
     }
 }
 

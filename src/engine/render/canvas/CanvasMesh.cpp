@@ -15,6 +15,8 @@ constexpr float kLargeArea = 8000;
 constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 // A shadow's strength from its outer edge inwards: a smooth step in four straight pieces.
 constexpr float kShadowSteps[] = {0, 0.12f, 0.5f, 0.88f, 1};
+// A narrower blur looks the same with every second step left out.
+constexpr float kNarrowBlur = 8;
 
 Color Faded(Color color, float factor) {
     return color.WithAlpha(color.a * factor);
@@ -97,7 +99,8 @@ void CanvasMesh::Add(const DrawShadow& shadow) {
         Join(ring, inner);
         ring = inner;
     };
-    for (std::size_t step = 1; step < std::size(kShadowSteps); ++step) {
+    const std::size_t stride = blur < kNarrowBlur ? 2 : 1;
+    for (std::size_t step = stride; step < std::size(kShadowSteps); step += stride) {
         const float inset = blur * static_cast<float>(step) / 2;
         continueTo(inset, kShadowSteps[step]);
         if (hollow && inset >= blur + shadow.hiddenInset) return;
@@ -144,7 +147,7 @@ void CanvasMesh::Clear() {
 CanvasMesh::Ring CanvasMesh::AddRing(const DrawShape& shape, float inset, Color top, Color bottom) {
     const float outerRadius = RadiusOf(shape);
     const int segments =
-        outerRadius < kHalfPixel ? 0 : std::clamp(static_cast<int>(std::sqrt(outerRadius) * 1.4f), 2, 16);
+        outerRadius < kHalfPixel ? 0 : std::clamp(static_cast<int>(std::sqrt(outerRadius) * 1.2f), 2, 16);
     inset = std::min(inset, HalfThickness(shape));
     const float radius = segments == 0 ? 0 : std::max(outerRadius - inset, 0.0f);
     const Vec2 reach = shape.rect.Size() / 2.0f - inset - radius;

@@ -26,6 +26,8 @@ private:
     Font sansBold_;
     Font serif_;
     Font serifBold_;
+    Font serifDigits_;
+    Font serifBoldDigits_;
     Font fallback_;
     Font fallbackBold_;
 };

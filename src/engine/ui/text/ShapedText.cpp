@@ -22,8 +22,8 @@ bool IsInvisible(char32_t code) {
 ShapedText::Glyph Shape(const StyledCharacter& character, const TextStyle& style, Fonts& fonts) {
     const bool isTab = character.code == '\t';
     if (!isTab && IsInvisible(character.code)) return {.code = character.code, .lineScale = character.scale};
-    const auto [font, code, scale] =
-        fonts.Choose(style.typeface, style.bold || character.bold, isTab ? ' ' : character.code);
+    const Typeface typeface = style.serifHeadings && character.scale > 1 ? Typeface::Serif : style.typeface;
+    const auto [font, code, scale] = fonts.Choose(typeface, style.bold || character.bold, isTab ? ' ' : character.code);
     const float size = character.scale * scale;
     return {code == ' ' ? nullptr : font,
             code,

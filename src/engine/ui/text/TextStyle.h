@@ -15,6 +15,7 @@ enum class Overflow {
 
 struct TextStyle {
     Typeface typeface = Typeface::Sans;
+    bool serifHeadings = false;  // text that markup enlarges is set in the serif
     float size = 18;
     bool bold = false;
     // With maxSize above 0 the text takes the largest size in this range at which it fits the block.
