@@ -29,7 +29,8 @@ std::unique_ptr<App> Installation::StartApp(Device& device, AudioOutput& speaker
     embeddedServer_ = std::make_unique<server::Server>(
         serverRuntime, server::ServerOptions{.databasePath = files_.PathOf("services.db")});
     link_ = std::make_unique<wire::MemoryLink>(loop_, *embeddedServer_);
-    return std::make_unique<App>(runtime_, device, speakers, *link_, AppSettings{});
+    return std::make_unique<App>(runtime_, device, speakers, *link_,
+                                 AppSettings{.gameConfigHost = gameConfigHost_.Link()});
 }
 
 }  // namespace vantor

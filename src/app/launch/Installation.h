@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/launch/CommandLine.h"
+#include "app/launch/GameConfigHost.h"
 #include "base/DiskFiles.h"
 #include "base/Runtime.h"
 
@@ -36,6 +37,7 @@ private:
     Random serverRandom_;
     Loop loop_;
     Runtime runtime_;
+    GameConfigHost gameConfigHost_{loop_};
     std::unique_ptr<server::Server> embeddedServer_;
     std::unique_ptr<wire::Link> link_;
 };
