@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/scenes/AccountArea.h"
+#include "app/scenes/LearningOpponent.h"
 #include "app/scenes/MatchScene.h"
 #include "engine/ui/Canvas.h"
 #include "table/BuildTable.h"
@@ -14,6 +15,7 @@ void BuildGameScene(App& app) {
     BuildAccountArea(app);
     app.game.dealer = &BuildTable(app.scene.Root(), app.channels.cardClickedEvent);
     BuildMatch(app);
+    BuildLearningOpponent(app);
     BuildResumeOffer(app, app.game.canvas->object().AddChild("ResumeWindow"));
 }
 
