@@ -60,8 +60,9 @@ DodgeBotExample& AddRoad(SceneObject& parent, float x, QLearning::OpenQLearningS
     brain.sharedData = true;
     brain.sharedDataSource = &shared;
     brain.dynamicEpsilon = brain.epsilonAnnealingDecay = true;
-    brain.epsilonStart = 0.3f;
-    brain.epsilonEnd = 0.01f;
+    brain.epsilonStart = 0.05f;
+    brain.epsilonEnd = 0;
+    brain.dicountFactor = 0.1f;  // a move is judged at once; more weight on the future hides which one was right
     brain.choicesBetweenBatchLearning = 50;
     brain.replayBatchSampleSize = 300;
     brain.ReplayBufferSize = 2000;
