@@ -7,6 +7,10 @@
 #include "app/App.h"
 #include "match/GameController.h"
 #include "match/resume/LocalResumeGameStartController.h"
+#include "shell/camera/CameraController.h"
+#include "shell/creatures/AmbientMotion.h"
+#include "shell/creatures/CreatureControllers.h"
+#include "shell/creatures/TrickFireController.h"
 
 namespace vantor {
 namespace {
@@ -32,34 +36,50 @@ CustomGameEvent To(Target* target, Method method) {
 std::vector<Binding> Table(App& app) {
     Channels& on = app.channels;
     const GameScene& game = app.game;
+    const TableSide& side = game.tableSide;
     // clang-format off
     return {
         {on.startMatchEvent, {
         }},
         {on.startGameEvent, {
             To(game.analytics, &GameAnalyticsLogger::LogQzGameStart),
+            To(game.camera, &CameraController::onStartGameEvent),
+            To(side.ambient, &AmbientMotion::Stir),
         }},
         {on.startRoundEvent, {
+            To(game.camera, &CameraController::onStartRoundEvent),
         }},
         {on.startTrickEvent, {
+            To(side.fires, &TrickFireController::onStartTrick),
+            To(side.ambient, &AmbientMotion::Stir),
         }},
         {on.playedCardEvent, {
+            To(side.bat, &BatController::OnPlayedCard),
+            To(side.wizard, &WizardController::OnPlayedCard),
+            To(side.fires, &TrickFireController::onUpdateTrick),
+            To(side.ambient, &AmbientMotion::Stir),
         }},
         {on.playedBadCardEvent, {
+            To(game.camera, &CameraController::onBadMove),
         }},
         {on.timeTickEvent, {
         }},
         {on.timeUpEvent, {
         }},
         {on.wonTrickEvent, {
+            To(side.bat, &BatController::OnWonTrick),
+            To(side.wizard, &WizardController::OnWonTrick),
         }},
         {on.wonRoundEvent, {
+            To(side.wizard, &WizardController::OnWonRound),
+            To(side.ambient, &AmbientMotion::Stir),
         }},
         // The profile takes the result first: the upload, the leaderboards and the windows all read it from there.
         {on.wonGameEvent, {
             To(&app.identity, &ClientIdentityManager::updateStats),
             To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
             To(game.analytics, &GameAnalyticsLogger::LogQzGameResult),
+            To(side.bat, &BatController::OnWonGAme),
         }},
         {on.wonMatchEvent, {
         }},
@@ -90,10 +110,13 @@ std::vector<Binding> Table(App& app) {
         }},
 
         {on.ScreenOrientationChangeEvent, {
+            To(game.camera, &CameraController::onScreenEvent),
         }},
         {on.ScreenResolutionChangeEvent, {
+            To(game.camera, &CameraController::onScreenEvent),
         }},
         {on.InputOrientationChangeEvent, {
+            To(game.camera, &CameraController::onScreenEvent),
         }},
 
         {on.PlayerJoinedEvent, {

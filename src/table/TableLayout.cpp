@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kPlayDistance = 66;
 constexpr float kTrickRow = 4.9F;
-constexpr float kPileColumn = -17.9F;
+constexpr float kSideColumn = 17.5F;
 
 // -1.5 to 1.5 for the four places of a row.
 float FromMiddle(int index) {
@@ -38,15 +38,19 @@ Pose HandPlace(bool player, int index) {
 }
 
 Pose TrickPlace(bool player, int exchange) {
-    return {{6.9F * FromMiddle(exchange), 0, player ? -kTrickRow : kTrickRow}, kFaceUp};
+    return {{6.8F * FromMiddle(exchange), 0, player ? -kTrickRow : kTrickRow}, kFaceUp};
+}
+
+Pose FirePlace(bool player) {
+    return {player ? Vec3(-kSideColumn + 0.7F, 0, -kTrickRow - 3) : Vec3(-kSideColumn - 0.2F, 0, 2), kFacingPlayer};
 }
 
 Pose DrawPilePlace() {
-    return FaceDownAt({kPileColumn - 0.5F, 0, kTrickRow + 0.6F});
+    return FaceDownAt({-kSideColumn - 1.2F, 0, 16.2F});
 }
 
 Pose WonPilePlace(bool player) {
-    return FaceDownAt(player ? Vec3(kPileColumn, 0, -kTrickRow) : Vec3(kPileColumn - 1, 0, 16.4F));
+    return FaceDownAt({kSideColumn, 0, player ? -kTrickRow - 0.3F : kTrickRow + 0.3F});
 }
 
 Pose FaceDownAt(Vec3 position, float yaw) {

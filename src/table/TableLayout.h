@@ -1,11 +1,11 @@
 // The measures of the table, in centimetres. The felt is the plane y = 0, the middle of the trick is the origin, and
 // the player sits on the negative z axis.
 //
-//        bat                    wizard
-//     opponent's pile   opponent's hand    opponent's fire
-//     draw pile         opponent's half of the trick
-//     player's pile     player's half of the trick    player's fire
-//                       player's hand
+//                       bat                   wizard
+//     draw pile               opponent's hand
+//     opponent's fire   opponent's half of the trick   opponent's won pile
+//     player's fire      player's half of the trick    player's won pile
+//                              player's hand
 #pragma once
 
 #include "engine/Math.h"
@@ -41,6 +41,7 @@ Pose PlayViewpoint();
 Pose HandPlace(bool player, int index);
 // Each exchange of a trick takes one column, and each side lays its cards in the row nearer to it.
 Pose TrickPlace(bool player, int exchange);
+Pose FirePlace(bool player);
 Pose DrawPilePlace();
 Pose WonPilePlace(bool player);
 // Face down, turned by `yaw`.

@@ -4,8 +4,8 @@
 #include "app/scenes/AccountArea.h"
 #include "app/scenes/LearningOpponent.h"
 #include "app/scenes/MatchScene.h"
+#include "app/scenes/TableScene.h"
 #include "engine/ui/Canvas.h"
-#include "table/BuildTable.h"
 
 namespace vantor {
 
@@ -13,8 +13,9 @@ namespace vantor {
 void BuildGameScene(App& app) {
     app.game.canvas = &app.scene.AddObject("Canvas").Add<ui::Canvas>();
     BuildAccountArea(app);
-    app.game.dealer = &BuildTable(app.scene.Root(), app.channels.cardClickedEvent);
+    BuildTableScene(app);
     BuildMatch(app);
+    ConnectCameraToMatch(app);
     BuildLearningOpponent(app);
     BuildResumeOffer(app, app.game.canvas->object().AddChild("ResumeWindow"));
 }

@@ -1,12 +1,17 @@
 // The game's one scene. Each file in this folder places one area of it and connects that area's ports.
 #pragma once
 
+#include "shell/creatures/TableSide.h"
+
 namespace vantor {
 
 class App;
 class GameAnalyticsLogger;
 class PlayerAuthenticator;
+class CameraController;
 class DeckView;
+class SceneObject;
+class ScreenWatcher;
 class GameController;
 class LocalResumeGameStartController;
 namespace ui {
@@ -18,6 +23,10 @@ struct GameScene {
     ui::Canvas* canvas = nullptr;
     PlayerAuthenticator* authenticator = nullptr;
     GameAnalyticsLogger* analytics = nullptr;
+    ScreenWatcher* screenWatcher = nullptr;
+    CameraController* camera = nullptr;
+    SceneObject* casino = nullptr;
+    TableSide tableSide;
     DeckView* dealer = nullptr;
     GameController* gameController = nullptr;
     LocalResumeGameStartController* resumeOffer = nullptr;
