@@ -11,6 +11,13 @@
 #include "shell/creatures/AmbientMotion.h"
 #include "shell/creatures/CreatureControllers.h"
 #include "shell/creatures/TrickFireController.h"
+#include "shell/APPDirector.h"
+#include "shell/UIController.h"
+#include "shell/audio/Soundtrack.h"
+#include "shell/dialogs/BetWindowController.h"
+#include "shell/dialogs/DebugInfoController.h"
+#include "shell/dialogs/ProgressBarController.h"
+#include "shell/effects/VibrationController.h"
 
 namespace vantor {
 namespace {
@@ -40,39 +47,59 @@ std::vector<Binding> Table(App& app) {
     // clang-format off
     return {
         {on.startMatchEvent, {
+            To(game.sounds, &AudioController::onStartMatch),
+            To(game.music, &MusicController::PlayForCurrentIdentityLevel),
         }},
         {on.startGameEvent, {
             To(game.analytics, &GameAnalyticsLogger::LogQzGameStart),
             To(game.camera, &CameraController::onStartGameEvent),
             To(side.ambient, &AmbientMotion::Stir),
+            To(game.ui, &UIController::OnStartGame),
+            To(game.sounds, &AudioController::onStartGame),
         }},
         {on.startRoundEvent, {
             To(game.camera, &CameraController::onStartRoundEvent),
+            To(game.ui, &UIController::OnStartRound),
+            To(game.sounds, &AudioController::onStartRound),
         }},
         {on.startTrickEvent, {
             To(side.fires, &TrickFireController::onStartTrick),
             To(side.ambient, &AmbientMotion::Stir),
+            To(game.ui, &UIController::OnStartTrick),
+            To(game.sounds, &AudioController::onStartTrick),
         }},
         {on.playedCardEvent, {
             To(side.bat, &BatController::OnPlayedCard),
             To(side.wizard, &WizardController::OnPlayedCard),
             To(side.fires, &TrickFireController::onUpdateTrick),
             To(side.ambient, &AmbientMotion::Stir),
+            To(game.ui, &UIController::OnCardPlayed),
+            To(game.sounds, &AudioController::onPlayedCard),
         }},
         {on.playedBadCardEvent, {
             To(game.camera, &CameraController::onBadMove),
+            To(game.ui, &UIController::OnBadMove),
+            To(game.sounds, &AudioController::onPlayedBadCard),
+            To(game.vibration, &VibrationController::OnBadMove),
         }},
         {on.timeTickEvent, {
+            To(game.ui, &UIController::OnTimeTick),
+            To(game.sounds, &AudioController::OnTimeTick),
         }},
         {on.timeUpEvent, {
+            To(game.sounds, &AudioController::OnTimeUp),
         }},
         {on.wonTrickEvent, {
             To(side.bat, &BatController::OnWonTrick),
             To(side.wizard, &WizardController::OnWonTrick),
+            To(game.ui, &UIController::OnWonTrick),
+            To(game.sounds, &AudioController::onWonTrick),
         }},
         {on.wonRoundEvent, {
             To(side.wizard, &WizardController::OnWonRound),
             To(side.ambient, &AmbientMotion::Stir),
+            To(game.ui, &UIController::OnWonRound),
+            To(game.sounds, &AudioController::onWonRound),
         }},
         // The profile takes the result first: the upload, the leaderboards and the windows all read it from there.
         {on.wonGameEvent, {
@@ -80,58 +107,87 @@ std::vector<Binding> Table(App& app) {
             To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
             To(game.analytics, &GameAnalyticsLogger::LogQzGameResult),
             To(side.bat, &BatController::OnWonGAme),
+            To(game.ui, &UIController::OnWonGame),
+            To(game.sounds, &AudioController::onWonGame),
         }},
         {on.wonMatchEvent, {
+            To(game.ui, &UIController::OnWonMatch),
+            To(game.sounds, &AudioController::onWonMatch),
         }},
         {on.updateMessageBox, {
+            To(game.ui, &UIController::OnUpdateInfoBox),
         }},
 
         {on.cardClickedEvent, {
             To(game.gameController, &GameController::OnCardClicked),
         }},
         {on.BetStartGameEvent, {
+            To(game.ui->screen.BetWindow, &BetWindowController::Open),
         }},
         {on.betSetStartGame, {
             To(game.resumeOffer, &LocalResumeGameStartController::OnStartGameRequested),
         }},
         {on.userInfoSetEvent, {
             To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
+            To(game.ui, &UIController::updateUserInfo),
         }},
 
         {on.debugInfo, {
+            To(game.ui->screen.DebugProgressBar, &ProgressBarController::printDebugInfo),
+            To(game.ui->screen.DebugText, &DebugInfoController::printDebugInfo),
         }},
         {on.serverStatsLoaded, {
+            To(game.director, &APPDirector::onServerStatsLoaded),
         }},
         {on.serverStatsError, {
+            To(game.director, &APPDirector::OnServerStatsError),
+        }},
+        {on.identityUploaded, {
+            To(game.ui, &UIController::updateUserInfo),
         }},
         {on.notValidVersionEvent, {
+            To(game.director, &APPDirector::OnTooOldVersionDetected),
         }},
         {on.newerVersionDetectedEvent, {
+            To(game.director, &APPDirector::OnNewerVersionDetected),
         }},
 
         {on.ScreenOrientationChangeEvent, {
             To(game.camera, &CameraController::onScreenEvent),
+            To(game.ui, &UIController::updateScreenInfo),
         }},
         {on.ScreenResolutionChangeEvent, {
             To(game.camera, &CameraController::onScreenEvent),
+            To(game.ui, &UIController::updateScreenInfo),
         }},
         {on.InputOrientationChangeEvent, {
             To(game.camera, &CameraController::onScreenEvent),
+            To(game.ui, &UIController::updateScreenInfo),
         }},
 
         {on.PlayerJoinedEvent, {
+            To(game.ui, &UIController::OnLobbyPlayerJoined),
+            To(game.sounds, &AudioController::onPlayerJoinedLobby),
         }},
         {on.PlayerLeftEvent, {
+            To(game.ui, &UIController::OnLobbyPlayerLeft),
+            To(game.sounds, &AudioController::onPLayerLeftLobby),
         }},
         {on.RecievedChallange, {
+            To(game.ui, &UIController::OnRecievedChallange),
+            To(game.sounds, &AudioController::onChallengeRecieved),
         }},
         {on.UIChallangeAnswer, {
         }},
         {on.AcceptedChallenge, {
+            To(game.sounds, &AudioController::onChallengeAccepted),
         }},
         {on.DeniedChallange, {
+            To(game.sounds, &AudioController::onChallengeDenied),
         }},
         {on.NetworkConnectionEstablished, {
+            To(game.ui, &UIController::OnNetworkConnectionEstablished),
+            To(game.sounds, &AudioController::onNetworkConnectionEstablished),
         }},
     };
     // clang-format on

@@ -5,7 +5,9 @@
 #include "app/scenes/LearningOpponent.h"
 #include "app/scenes/MatchScene.h"
 #include "app/scenes/TableScene.h"
+#include "app/scenes/ShellArea.h"
 #include "engine/ui/Canvas.h"
+#include "shell/UIController.h"
 
 namespace vantor {
 
@@ -17,7 +19,8 @@ void BuildGameScene(App& app) {
     BuildMatch(app);
     ConnectCameraToMatch(app);
     BuildLearningOpponent(app);
-    BuildResumeOffer(app, app.game.canvas->object().AddChild("ResumeWindow"));
+    BuildShellArea(app);
+    BuildResumeOffer(app, *app.game.ui->screen.ResumeWindow);
 }
 
 }  // namespace vantor

@@ -6,6 +6,11 @@
 namespace vantor {
 
 class App;
+class APPDirector;
+class AudioController;
+class MusicController;
+class UIController;
+class VibrationController;
 class GameAnalyticsLogger;
 class PlayerAuthenticator;
 class CameraController;
@@ -30,6 +35,11 @@ struct GameScene {
     DeckView* dealer = nullptr;
     GameController* gameController = nullptr;
     LocalResumeGameStartController* resumeOffer = nullptr;
+    UIController* ui = nullptr;
+    APPDirector* director = nullptr;
+    AudioController* sounds = nullptr;
+    MusicController* music = nullptr;
+    VibrationController* vibration = nullptr;
 };
 
 void BuildGameScene(App& app);

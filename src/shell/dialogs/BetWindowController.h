@@ -1,0 +1,42 @@
+// The window in which gold is staked on the next game. The bet that is placed is always the one shown.
+#pragma once
+
+#include "engine/scene/GameEvent.h"
+
+namespace vantor {
+
+struct UIPorts;
+namespace ui {
+class Label;
+class Slider;
+}  // namespace ui
+
+class BetWindowController final : public Component {
+public:
+    // Builds the window on `object`.
+    BetWindowController(SceneObject& object, GameEvent& betSetStartGame, const UIPorts& ports);
+
+    // Shows the window with a fresh offer.
+    void Open();
+    void SetUp();
+    void SetMaxAmount();
+    void SetMinAmount();
+    void SetAmountFromSlider();
+    // Closes the window and asks for the game.
+    void DoBet();
+
+private:
+    static constexpr int _minBet = 7;
+    static constexpr float _maxBetPerc = 0.9F;
+    static constexpr float _betDefaultPerc = 0.5F;
+
+    void Offer(float amount);
+
+    ui::Label* betGoldAmount = nullptr;
+    ui::Slider* goldSLider = nullptr;
+    GameEvent& betSetStartGame;
+    const UIPorts& ports_;
+    int _goldBet = 0;
+};
+
+}  // namespace vantor

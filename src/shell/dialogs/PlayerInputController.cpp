@@ -1,0 +1,89 @@
+#include "shell/dialogs/PlayerInputController.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "profile/ClientIdentityManager.h"
+#include "widgets/Widgets.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::size_t kShortestName = 7;
+constexpr std::size_t kLongestName = 50;
+constexpr std::size_t kLongestSanitizedName = 40;
+constexpr Color kAccepted{0, 1, 0, 1};
+constexpr Color kRefused{1, 0, 0, 1};
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+}  // namespace
+
+PlayerInputController::PlayerInputController(SceneObject& object, GameEvent& userInfoSetEvent, ClientIdentityManager& profile)
+    : Component(object), userInfoSetEvent(userInfoSetEvent), profile_(profile) {
+    using namespace widgets;
+    // clang-format off
+    Window({
+        .title = "Your name",
+        .body = {
+            Label("What shall the other players call you?").Centered(),
+            TextInput("", [this] { onOkClick(); }).As("NameInputBlock", NameInput),
+            Caption("7 to 50 characters: letters A to Z, digits, _ and -").As("InputRules", InputRules).Centered(),
+        },
+        .footer = {
+            Button("Cancel", [this] { onCancelClick(); }).As("btnCancel", btnCancel),
+            Button("OK", [this] { onOkClick(); }, Tone::Primary).Named("onOkClick"),
+        },
+        .width = 460,
+        .landscapeWidth = 460,
+    }).Hidden().BuildOn(object);
+    // clang-format on
+    NameInput->TextLabel().object().SetName("NameInput");
+    NameInput->PlaceholderLabel().object().SetName("NameInputPlaceholder");
+}
+
+bool PlayerInputController::IsValidName(std::string_view name) {
+    return name.size() >= kShortestName && name.size() <= kLongestName && std::ranges::all_of(name, IsNameCharacter);
+}
+
+std::string PlayerInputController::sanitizeName(std::string_view name) {
+    std::string clean(name);
+    std::erase_if(clean, std::not_fn(IsNameCharacter));
+    return clean.substr(0, kLongestSanitizedName);
+}
+
+void PlayerInputController::setPlaceHolder(const std::string& name) {
+    NameInput->SetText(sanitizeName(name));
+    InputRules->SetColor(theme::MutedTextColor);
+    if (auto* canvas = NameInput->Enclosing<ui::Canvas>()) canvas->SetFocus(NameInput);
+}
+
+void PlayerInputController::AllowCancel(bool allowed) {
+    btnCancel->SetActive(allowed);
+}
+
+void PlayerInputController::onOkClick() {
+    const std::string name = NameInput->Text();
+    if (!IsValidName(name)) {
+        NameInput->SetText(sanitizeName(name));
+        InputRules->SetColor(kRefused);
+        return;
+    }
+    InputRules->SetColor(kAccepted);
+    try {
+        profile_.SetPlayerInfo(name, "");
+    } catch (const FileError& error) {
+        // The dialog may have no cancel button, so a full disk must not keep the player in it.
+        log().Error("The new name could not be saved: {}", error.what());
+    }
+    userInfoSetEvent.Raise(this, name);
+    object().SetActive(false);
+}
+
+void PlayerInputController::onCancelClick() {
+    object().SetActive(false);
+}
+
+}  // namespace vantor

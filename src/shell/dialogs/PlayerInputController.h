@@ -1,0 +1,41 @@
+// The dialog in which the player chooses a name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/GameEvent.h"
+
+namespace vantor {
+
+class ClientIdentityManager;
+namespace ui {
+class Label;
+class TextInput;
+}  // namespace ui
+
+class PlayerInputController final : public Component {
+public:
+    // Builds the window on `object`.
+    PlayerInputController(SceneObject& object, GameEvent& userInfoSetEvent, ClientIdentityManager& profile);
+
+    // 7 to 50 ASCII letters, digits, '_' or '-'.
+    static bool IsValidName(std::string_view name);
+    // The first 40 of those characters in the text.
+    static std::string sanitizeName(std::string_view name);
+
+    // Puts the name into the field, ready to be typed over.
+    void setPlaceHolder(const std::string& name);
+    void AllowCancel(bool allowed);
+    void onOkClick();
+    void onCancelClick();
+
+private:
+    ui::TextInput* NameInput = nullptr;
+    ui::Label* InputRules = nullptr;
+    SceneObject* btnCancel = nullptr;
+    GameEvent& userInfoSetEvent;
+    ClientIdentityManager& profile_;
+};
+
+}  // namespace vantor
