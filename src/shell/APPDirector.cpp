@@ -31,12 +31,14 @@ void APPDirector::OnServerStatsError(Component*, const EventData& errorText) {
     uiController.showMessageBox("Server Error",
                                 "The server is not responding or You do not have connection tp the internet.\n"
                                 "Please try again later.\n\nYou can play BUT any progress will not be saved.\n"
-                                "\n\nServerError: " + ForeignText(OrEmpty<std::string>(errorText), kLongestError));
+                                "\n\nServerError: " +
+                                    ForeignText(OrEmpty<std::string>(errorText), kLongestError));
 }
 
 void APPDirector::OnTooOldVersionDetected(Component*, const EventData& data) {
     const auto update = OrEmpty<RemoteAppUpdateInfo>(data);
-    uiController.showUpdateMessageBox("Update required",
+    uiController.showUpdateMessageBox(
+        "Update required",
         fmt::format("This version ({}) is below the minimum {}.\nPlease update!\nApplication will close in 7 seconds.",
                     scene().device().application.version, ForeignText(update.minVersionRequired, kLongestName)));
     QuitAfterDelay(kSecondsUntilQuit);
@@ -44,9 +46,10 @@ void APPDirector::OnTooOldVersionDetected(Component*, const EventData& data) {
 
 void APPDirector::OnNewerVersionDetected(Component*, const EventData& data) {
     const auto update = OrEmpty<RemoteAppUpdateInfo>(data);
-    uiController.showUpdateMessageBox("Update recommended",
-        fmt::format("There is a newer Version {}.\nPlease update! on {}.", ForeignText(update.latestVersion, kLongestName),
-                    ForeignText(update.storeUrl, kLongestError)));
+    uiController.showUpdateMessageBox(
+        "Update recommended",
+        fmt::format("There is a newer Version {}.\nPlease update! on {}.",
+                    ForeignText(update.latestVersion, kLongestName), ForeignText(update.storeUrl, kLongestError)));
 }
 
 Routine APPDirector::QuitAfterDelay(float delaySeconds) {

@@ -24,7 +24,8 @@ namespace {
 constexpr int kLaunchesWithRules = 2;
 constexpr Color kLoadingColor = Color::Hex(0xFFEB04);
 constexpr Color kLoadedColor{0, 1, 0, 1};
-constexpr TweenSettings InfoLoadingFromServerTweenSettings{0.8F, Ease::InOutSine, TweenSettings::kEndless, CycleMode::Yoyo};
+constexpr TweenSettings InfoLoadingFromServerTweenSettings{0.8F, Ease::InOutSine, TweenSettings::kEndless,
+                                                           CycleMode::Yoyo};
 
 void Show(MessageBoxController& box, const std::string& title, const std::string& message) {
     // A box that is open already starts again at its top.
@@ -58,7 +59,8 @@ void UIController::Start() {
 
 void UIController::ShowDevelopmentSwitches() {
     const bool development = scene().device().application.isDevelopmentBuild;
-    for (SceneObject* toggle : {screen.chkSelfPlay, screen.chkFastPlay, screen.chkDebugPlay, screen.chkQAI, screen.chkCasino}) {
+    for (SceneObject* toggle :
+         {screen.chkSelfPlay, screen.chkFastPlay, screen.chkDebugPlay, screen.chkQAI, screen.chkCasino}) {
         toggle->SetActive(development);
     }
     if (!development) return;
@@ -68,7 +70,8 @@ void UIController::ShowDevelopmentSwitches() {
 
 void UIController::ShowInfoLoadingFromServer() {
     ui::Block& indicator = *screen.InfoLoadingFromServer;
-    self_->InfoLoadingFromServerTween = Tween::Custom(indicator.object(), kLoadingColor, kLoadedColor, InfoLoadingFromServerTweenSettings,
+    self_->InfoLoadingFromServerTween =
+        Tween::Custom(indicator.object(), kLoadingColor, kLoadedColor, InfoLoadingFromServerTweenSettings,
                       [&indicator](Color color) { indicator.SetBorderColor(color); });
 }
 

@@ -30,13 +30,20 @@ std::string Verdict(bool won, const std::string& what) {
 std::string ReasonName(GameModel::RoundWonResult result) {
     using enum GameModel::RoundWonResult;
     switch (result) {
-        case byPoints: return "Points";
-        case by16er: return "16er";
-        case by24er: return "24er";
-        case by4andLast: return "4 and last";
-        case byBadMove: return "Bad Move";
-        case byTimeUpFail: return "Time Up";
-        default: return "Error!";
+        case byPoints:
+            return "Points";
+        case by16er:
+            return "16er";
+        case by24er:
+            return "24er";
+        case by4andLast:
+            return "4 and last";
+        case byBadMove:
+            return "Bad Move";
+        case byTimeUpFail:
+            return "Time Up";
+        default:
+            return "Error!";
     }
 }
 

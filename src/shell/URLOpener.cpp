@@ -43,13 +43,15 @@ std::optional<WebAddress> Checked(const Log& log, const std::string& url, const 
 }  // namespace
 
 void URLOpener::OpenURL(Scene& scene, const std::string& url) {
-    if (Checked(scene.runtime().log, url, "Legal link URL is invalid: ")) scene.device().OpenURL(std::string(Trim(url)));
+    if (Checked(scene.runtime().log, url, "Legal link URL is invalid: "))
+        scene.device().OpenURL(std::string(Trim(url)));
 }
 
 Routine URLOpener::PostJson(std::string url, std::string json) {
     const std::optional<WebAddress> address = Checked(log(), url, "POST URL is invalid: ");
     if (!address) co_return;
-    const wire::HttpResponse response = co_await fetch_(address->origin, {"POST", address->target, "application/json", json});
+    const wire::HttpResponse response =
+        co_await fetch_(address->origin, {"POST", address->target, "application/json", json});
     if (response.Succeeded()) {
         log().Info("POST successful: {}", response.body);
     } else {

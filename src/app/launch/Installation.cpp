@@ -29,8 +29,9 @@ std::unique_ptr<App> Installation::StartApp(Device& device, AudioOutput& speaker
     embeddedServer_ = std::make_unique<server::Server>(
         serverRuntime, server::ServerOptions{.databasePath = files_.PathOf("services.db")});
     link_ = std::make_unique<wire::MemoryLink>(loop_, *embeddedServer_);
-    return std::make_unique<App>(runtime_, device, speakers, *link_,
-                                 AppSettings{.gameConfigHost = gameConfigHost_.Link(), .communityUrl = VANTOR_COMMUNITY_URL});
+    return std::make_unique<App>(
+        runtime_, device, speakers, *link_,
+        AppSettings{.gameConfigHost = gameConfigHost_.Link(), .communityUrl = VANTOR_COMMUNITY_URL});
 }
 
 }  // namespace vantor

@@ -4,8 +4,8 @@
 #include "app/scenes/AccountArea.h"
 #include "app/scenes/LearningOpponent.h"
 #include "app/scenes/MatchScene.h"
-#include "app/scenes/TableScene.h"
 #include "app/scenes/ShellArea.h"
+#include "app/scenes/TableScene.h"
 #include "engine/ui/Canvas.h"
 #include "shell/UIController.h"
 

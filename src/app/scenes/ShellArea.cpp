@@ -7,8 +7,8 @@
 #include "shell/APPDirector.h"
 #include "shell/UIController.h"
 #include "shell/audio/Soundtrack.h"
-#include "shell/effects/VibrationController.h"
 #include "shell/camera/CameraController.h"
+#include "shell/effects/VibrationController.h"
 #include "shell/screen/ScreenWatcher.h"
 #include "widgets/Widgets.h"
 
@@ -21,9 +21,13 @@ constexpr float kAdStripWide = 50;
 
 UIController& BuildScreens(App& app) {
     Channels& on = app.channels;
-    ui::Block& block = widgets::Layer().Named("UI").Margin({0, 0, 0, kAdStripUpright})
-                           .Landscape(widgets::Change().Margin({0, 0, 0, kAdStripWide})).Build(app.game.canvas->object());
-    return block.object().Add<UIController>(app.identity, UIChannels{on.BetStartGameEvent, on.betSetStartGame, on.userInfoSetEvent, on.UIChallangeAnswer});
+    ui::Block& block = widgets::Layer()
+                           .Named("UI")
+                           .Margin({0, 0, 0, kAdStripUpright})
+                           .Landscape(widgets::Change().Margin({0, 0, 0, kAdStripWide}))
+                           .Build(app.game.canvas->object());
+    return block.object().Add<UIController>(
+        app.identity, UIChannels{on.BetStartGameEvent, on.betSetStartGame, on.userInfoSetEvent, on.UIChallangeAnswer});
 }
 
 std::optional<std::string> UnlessEmpty(const std::string& text) {

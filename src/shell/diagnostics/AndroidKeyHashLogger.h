@@ -39,7 +39,8 @@ private:
 
 class AndroidKeyHashLogger final : public Component {
 public:
-    AndroidKeyHashLogger(SceneObject& object, const SigningInformation& signing) : Component(object), signing_(signing) {}
+    AndroidKeyHashLogger(SceneObject& object, const SigningInformation& signing)
+        : Component(object), signing_(signing) {}
 
     void PrintKeyHash(const SigningInformation::Certificate& signature) const;
 

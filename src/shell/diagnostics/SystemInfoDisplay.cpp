@@ -36,7 +36,8 @@ void AddResolutions(Lines& line, const Device& device) {
     const Resolution current = device.CurrentResolution();
     line("Current Resolution: {}x{} @{}Hz", current.width, current.height, current.refreshRate);
     line("Supported Resolutions:");
-    for (const Resolution& mode : device.facts.resolutions) line("   {}x{} @{}Hz", mode.width, mode.height, mode.refreshRate);
+    for (const Resolution& mode : device.facts.resolutions)
+        line("   {}x{} @{}Hz", mode.width, mode.height, mode.refreshRate);
 }
 
 void AddScreen(Lines& line, const Device& device) {

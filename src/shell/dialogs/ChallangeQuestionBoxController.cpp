@@ -25,8 +25,9 @@ ChallangeQuestionBoxController::ChallangeQuestionBoxController(SceneObject& obje
 }
 
 void ChallangeQuestionBoxController::Ask(const std::string& name, const std::string& elo) {
-    Message->SetText("You recieved a challenge from a Player<color=#FFFF00><size=2em><b>\n" + ForeignText(name, kLongestName) +
-                     " \nELO: " + ForeignText(elo, kLongestNumber) + " </b></size></color>\n\n\nDo you accept?");
+    Message->SetText("You recieved a challenge from a Player<color=#FFFF00><size=2em><b>\n" +
+                     ForeignText(name, kLongestName) + " \nELO: " + ForeignText(elo, kLongestNumber) +
+                     " </b></size></color>\n\n\nDo you accept?");
     object().SetActive(true);
 }
 

@@ -21,7 +21,8 @@ bool IsNameCharacter(char c) {
 
 }  // namespace
 
-PlayerInputController::PlayerInputController(SceneObject& object, GameEvent& userInfoSetEvent, ClientIdentityManager& profile)
+PlayerInputController::PlayerInputController(SceneObject& object, GameEvent& userInfoSetEvent,
+                                             ClientIdentityManager& profile)
     : Component(object), userInfoSetEvent(userInfoSetEvent), profile_(profile) {
     using namespace widgets;
     // clang-format off

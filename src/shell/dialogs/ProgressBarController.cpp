@@ -29,7 +29,8 @@ void ProgressBarController::printDebugInfo(Component*, const EventData& data) {
         lastNormalMessage = *text;
     }
     std::string status = ForeignText(lastNormalMessage, kLongestError);
-    for (const std::string& error : errorMessages) status += "\n<color=red>" + ForeignText(error, kLongestError) + "</color>";
+    for (const std::string& error : errorMessages)
+        status += "\n<color=red>" + ForeignText(error, kLongestError) + "</color>";
     messageTextBlock->SetText(status);
 }
 
@@ -38,7 +39,8 @@ std::optional<float> ProgressBarController::TryParseProgress(std::string_view me
     if (sign == std::string_view::npos) return std::nullopt;
     const std::string_view before = message.substr(0, sign);
     const std::size_t other = before.find_last_not_of("0123456789.");
-    const std::optional<float> percent = ParseFloat(other == std::string_view::npos ? before : before.substr(other + 1));
+    const std::optional<float> percent =
+        ParseFloat(other == std::string_view::npos ? before : before.substr(other + 1));
     return percent ? std::optional(*percent / 100) : std::nullopt;
 }
 

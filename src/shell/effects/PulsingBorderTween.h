@@ -8,7 +8,9 @@ namespace vantor {
 
 class PulsingBorderTween final : public PulseTweenBase {
 public:
-    PulsingBorderTween(SceneObject& object, ui::Block& border) : PulseTweenBase(object), border(border) { CacheBaseValues(); }
+    PulsingBorderTween(SceneObject& object, ui::Block& border) : PulseTweenBase(object), border(border) {
+        CacheBaseValues();
+    }
 
     float pulseScale = 1.08F;
     float duration = 0.6F;  // from rest to peak

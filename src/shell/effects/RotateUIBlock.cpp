@@ -9,7 +9,8 @@ void RotateUIBlock::StartRotation() {
     rotationTween.Stop();
     const Vec3 axis = glm::length(rotationAxis) > kShortestAxis ? glm::normalize(rotationAxis) : Vec3(0);
     const Vec3 from = object().LocalEulerAngles();
-    rotationTween = Tween::LocalEulerAngles(object(), from, from + axis * rotationDegrees, {duration, ease, loop ? TweenSettings::kEndless : 1});
+    rotationTween = Tween::LocalEulerAngles(object(), from, from + axis * rotationDegrees,
+                                            {duration, ease, loop ? TweenSettings::kEndless : 1});
 }
 
 }  // namespace vantor

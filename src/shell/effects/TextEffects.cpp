@@ -18,7 +18,15 @@ constexpr float kShakeStrength = 15;
 constexpr float kShakePeakScale = 3.5F;
 
 widgets::Piece FylingTextPrefab(const std::string& text) {
-    return widgets::Label(text).Named("FlyingText").Serif().Bold().FontSize(40).Width(400).Centered().ShrinkToFit(18).Outlined();
+    return widgets::Label(text)
+        .Named("FlyingText")
+        .Serif()
+        .Bold()
+        .FontSize(40)
+        .Width(400)
+        .Centered()
+        .ShrinkToFit(18)
+        .Outlined();
 }
 
 }  // namespace
@@ -26,7 +34,8 @@ widgets::Piece FylingTextPrefab(const std::string& text) {
 void TextEffects::DoFlyingText(const std::string& text) {
     ui::Block& label = FylingTextPrefab(text).Build(Banner);
     SceneObject& copy = label.object().SetLocalPosition(kFlightStart);
-    Tween::Custom(copy, Color{1, 1, 1, 1}, Color{0, 0, 0, 0}, {kFadeSeconds}, [&label](Color color) { label.SetColor(color); });
+    Tween::Custom(copy, Color{1, 1, 1, 1}, Color{0, 0, 0, 0}, {kFadeSeconds},
+                  [&label](Color color) { label.SetColor(color); });
     Tween::Scale(copy, Vec3(kFlightGrowth), {kFlightSeconds});
     Tween::LocalPosition(copy, kFlightEnd, {kFlightSeconds}).OnComplete([&copy] { copy.Destroy(); });
 }

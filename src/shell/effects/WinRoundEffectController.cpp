@@ -30,8 +30,9 @@ Task<> WinRoundEffectController::PunchAsync() {
 void WinRoundEffectController::StartRotation() {
     rotationTween.Stop();
     const Vec3 from = object().LocalEulerAngles();
-    rotationTween = Tween::LocalEulerAngles(object(), from, from + Vec3(0, 0, 360),
-                                            {rotationDuration, Ease::Linear, TweenSettings::kEndless, CycleMode::Incremental});
+    rotationTween =
+        Tween::LocalEulerAngles(object(), from, from + Vec3(0, 0, 360),
+                                {rotationDuration, Ease::Linear, TweenSettings::kEndless, CycleMode::Incremental});
 }
 
 void WinRoundEffectController::EndPunch() {

@@ -14,7 +14,10 @@ constexpr double kShortestPollSeconds = 1;
 }  // namespace
 
 LobbyBadge::LobbyBadge(const Runtime& runtime, SceneObject& btnLobby, const UIPorts& ports)
-    : TaskOwner(runtime.loop), log_(runtime.log), ports_(ports), lobbyAvailableCountLabel(EnsureLobbyAvailableCountLabel(btnLobby)) {}
+    : TaskOwner(runtime.loop),
+      log_(runtime.log),
+      ports_(ports),
+      lobbyAvailableCountLabel(EnsureLobbyAvailableCountLabel(btnLobby)) {}
 
 ui::Label& LobbyBadge::EnsureLobbyAvailableCountLabel(SceneObject& btnLobby) {
     if (!btnLobby.Find(kLabelName)) widgets::Badge(kLabelName, "0").Build(btnLobby);

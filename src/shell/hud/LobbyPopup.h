@@ -21,7 +21,8 @@ public:
     void ShowLobbyPlayerChangedPopup(const wire::LobbyPlayer* player, bool joined);
     void SetLobbyJoinedPopupPlatformIcon(const std::string& platform);
     // The fallback stands in for a missing player, a missing entry and an empty value.
-    static std::string GetPlayerDataValue(const wire::LobbyPlayer* player, const std::string& key, const std::string& fallback);
+    static std::string GetPlayerDataValue(const wire::LobbyPlayer* player, const std::string& key,
+                                          const std::string& fallback);
 
 private:
     ui::Block& popup_;

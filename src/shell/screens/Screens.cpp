@@ -20,15 +20,31 @@ Controller* Attach(SceneObject& parent, const Piece& piece) {
 }
 
 void BuildEffects(SceneObject& root, GameScreen& screen) {
-    screen.WinRoundLayer = Attach<WinRoundEffectController>(root, Picture("art/round-won.svg").Named("WinRoundLayer").Size(250).Tint({1, 1, 1, 0.6F}).Hidden());
+    screen.WinRoundLayer = Attach<WinRoundEffectController>(
+        root, Picture("art/round-won.svg").Named("WinRoundLayer").Size(250).Tint({1, 1, 1, 0.6F}).Hidden());
     screen.BadMoveLayer = Attach<BadMoveEffectController>(root, Layer().Named("BadMoveLayer").Hidden());
     // Flying texts move down from this point; it lies so that they come out from under the info line.
-    Stack().As("Banner", screen.Banner).Size(0).AlignY(Align::Start).Offset(0, -50).Landscape(Change().Offset(0, -190)).Build(root);
+    Stack()
+        .As("Banner", screen.Banner)
+        .Size(0)
+        .AlignY(Align::Start)
+        .Offset(0, -50)
+        .Landscape(Change().Offset(0, -190))
+        .Build(root);
 }
 
 void BuildDebugText(SceneObject& root, GameScreen& screen) {
     ui::Label* label = nullptr;
-    Label().As("DebugText", label).FontSize(12).Outlined().Width(300).At(Align::Start, Align::Start).Offset(kEdge, 200).Landscape(Change().Offset(170, 60)).Hidden().Build(root);
+    Label()
+        .As("DebugText", label)
+        .FontSize(12)
+        .Outlined()
+        .Width(300)
+        .At(Align::Start, Align::Start)
+        .Offset(kEdge, 200)
+        .Landscape(Change().Offset(170, 60))
+        .Hidden()
+        .Build(root);
     screen.DebugText = &label->object().Add<DebugInfoController>(*label);
 }
 
@@ -66,7 +82,8 @@ void BuildAll(UIController& ui, ClientIdentityManager& profile, const UIChannels
 
     screen.MessageBox = &root.AddChild("MessageBox").Add<MessageBoxController>();
     screen.InputBox = &root.AddChild("InputBox").Add<PlayerInputController>(channels.userInfoSetEvent, profile);
-    screen.ChallangeQuestionBox = &root.AddChild("ChallangeQuestionBox").Add<ChallangeQuestionBoxController>(channels.UIChallangeAnswer);
+    screen.ChallangeQuestionBox =
+        &root.AddChild("ChallangeQuestionBox").Add<ChallangeQuestionBoxController>(channels.UIChallangeAnswer);
     screen.MessageBoxSmall = &root.AddChild("MessageBoxSmall").Add<MessageBoxController>();
     screen.MessageBoxSmall->Message->SetAlignment(Align::Center);
     LobbyNotice(ui).Build(root);

@@ -15,7 +15,8 @@ struct TransformData {
 };
 
 inline TransformData Clone(const SceneObject& object) {
-    return {object.WorldPosition(), object.WorldRotation(), object.LocalPosition(), object.LocalScale(), object.LocalRotation(), object.Parent()};
+    return {object.WorldPosition(), object.WorldRotation(), object.LocalPosition(),
+            object.LocalScale(),    object.LocalRotation(), object.Parent()};
 }
 
 }  // namespace vantor::TransformUtils
