@@ -204,6 +204,17 @@ TEST_F(MatchLoop, NothingOfAnAbortedMatchRunsOn) {
     EXPECT_EQ(log.Text(LogLevel::Error), "");
 }
 
+TEST_F(MatchLoop, AMoveAbortedInItsThinkDelayIsNotMadeInTheResumedMatch) {
+    gm.USE_QAI = false;
+    Start(kLevelLearn);
+    RunUntil([this] { return info == "Oponent Turn"; });
+    controller.OnAbnormalGameEventEnded();
+    Start(kLevelLearn);
+    RunFor(10);
+    EXPECT_EQ(gm.cardsPlayedInRoundCount, 1);
+    EXPECT_EQ(table.GetFilledPlayerSlots(false), 3);
+}
+
 TEST_F(MatchLoop, AListenerMayStartAnotherMatchInTheMiddleOfAMove) {
     std::string kept;
     On(channels.playedCardEvent, [&] {
