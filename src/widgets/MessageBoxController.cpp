@@ -1,5 +1,7 @@
 #include "widgets/MessageBoxController.h"
 
+#include "widgets/utilities/FontTextureDiagnostic.h"
+
 namespace vantor {
 namespace {
 
@@ -36,6 +38,7 @@ void MessageBoxController::BuildWindow(widgets::WindowOptions options) {
     options.body.insert(options.body.begin(),
                         widgets::Label().As("Message", Message).SerifHeadings().CollapseWhenEmpty());
     widgets::Window(std::move(options)).Out(Title).Hidden().BuildOn(object());
+    Message->object().Add<FontTextureDiagnostic>();
 }
 
 widgets::Piece MessageBoxController::OkButton(std::string caption) {

@@ -47,10 +47,7 @@ Piece Body(WindowOptions& options) {
 
 Piece Footer(Pieces buttons) {
     for (Piece& button : buttons) button.Grow().MaxWidth(260);
-    return Row(std::move(buttons))
-        .Named("Footer")
-        .ContentX(Align::Center)
-        .Padding({kPadding, kSmallGap, kPadding, kPadding});
+    return Row(std::move(buttons)).Named("Footer").ContentX(Align::Center).Padding({kPadding, 8, kPadding, kPadding});
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "app/scenes/TableScene.h"
 #include "engine/ui/Canvas.h"
 #include "shell/UIController.h"
+#include "widgets/utilities/FocusMonitor.h"
 
 namespace vantor {
 
 // An area may use what stands before it. Components wake in this order too.
 void BuildGameScene(App& app) {
     app.game.canvas = &app.scene.AddObject("Canvas").Add<ui::Canvas>();
+    app.game.canvas->object().Add<FocusMonitor>(*app.game.canvas);
     BuildAccountArea(app);
     BuildTableScene(app);
     BuildMatch(app);
