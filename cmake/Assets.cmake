@@ -1,7 +1,7 @@
 # Stages assets/, the fonts and the flags in <build>/assets, beside the programs, which look for them there.
 
 set(VANTOR_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
-set(VANTOR_FONTS Inter-Regular.otf Inter-SemiBold.otf EBGaramond08-Regular.otf EBGaramond12-Regular.otf EBGaramond12-Bold.otf DejaVuSans.ttf
+set(VANTOR_FONTS Inter-Regular.otf Inter-SemiBold.otf EBGaramond08-Regular.otf EBGaramond12-Bold.otf DejaVuSans.ttf
     DejaVuSans-Bold.ttf DejaVuSerif.ttf DejaVuSerif-Bold.ttf)
 set(VANTOR_FLAG_DIR /usr/share/iso-flags-png-320x240 CACHE PATH "Folder with one <country code>.png for each flag")
 

@@ -17,7 +17,10 @@ constexpr float kBaseline = ShapedText::kLineHeight / 2 + 0.36f;
 constexpr float kSizeStep = 0.5f;
 constexpr float kFitTolerance = 0.05f;
 constexpr float kOutlineEms = 0.055f;
-constexpr Vec2 kOutlineShifts[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr float kWidestOutline = 2;
+// The outline is the text itself, shifted. For an outline of one pixel the diagonal shifts are enough.
+constexpr Vec2 kDiagonalShifts[] = {{-0.75f, -0.75f}, {0.75f, -0.75f}, {-0.75f, 0.75f}, {0.75f, 0.75f}};
+constexpr Vec2 kStraightShifts[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 }  // namespace
 
@@ -159,8 +162,12 @@ const Label::Setting& Label::Typeset() {
 void Label::PaintBody(DrawList& list, const Placement& at) {
     if (GetColor().a <= 0) return;
     if (style_.outline.a > 0) {
-        const float reach = std::max(std::round(at.ToPixels(Typeset().size * kOutlineEms)), 1.0f);
-        for (const Vec2 shift : kOutlineShifts) PaintGlyphs(list, at, shift * reach, style_.outline);
+        const float width = std::min(Typeset().size * kOutlineEms, kWidestOutline);
+        const float reach = std::max(std::round(at.ToPixels(width)), 1.0f);
+        for (const Vec2 shift : kDiagonalShifts) PaintGlyphs(list, at, glm::round(shift * reach), style_.outline);
+        if (reach > 1) {
+            for (const Vec2 shift : kStraightShifts) PaintGlyphs(list, at, shift * reach, style_.outline);
+        }
     }
     PaintGlyphs(list, at, {0, 0}, std::nullopt);
 }
