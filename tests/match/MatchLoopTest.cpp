@@ -212,7 +212,8 @@ TEST_F(MatchLoop, AMoveAbortedInItsThinkDelayIsNotMadeInTheResumedMatch) {
     Start(kLevelLearn);
     RunFor(10);
     EXPECT_EQ(gm.cardsPlayedInRoundCount, 1);
-    EXPECT_EQ(table.GetFilledPlayerSlots(false), 3);
+    EXPECT_EQ(log.Count("Playing Random Card in Coming"), 1);
+    EXPECT_EQ(info, "Your Turn");
 }
 
 TEST_F(MatchLoop, AListenerMayStartAnotherMatchInTheMiddleOfAMove) {
