@@ -12,7 +12,7 @@ ResumeGameChoiceWindowController::ResumeGameChoiceWindowController(
     BuildWindow({
         .title = "Unfinished game",
         .body = {Label("You left a game at this level. Pick it up where you stopped?").Width(Fill()),
-                 Caption("A resumed game keeps the bet it began with. A new game discards it.").Width(Fill())},
+                 Caption("It keeps the bet it began with. Starting anew discards the saved game.").Width(Fill())},
         .footer = {Button("New game", [this] { OnNewGameClicked(); }).Named("OnNewGameClicked"),
                    Button(
                        icons::kPlay, "Resume", [this] { OnResumeClicked(); }, Tone::Primary)
