@@ -71,6 +71,12 @@ void UIController::OnStartGame(Component*, const EventData& data) {
     if (!model.isNetworkGame) self_->scoreboard.ShowOpponent("Computer", GetLevelHeaderName(model.Player.PlayerLevel));
     self_->scoreboard.ShowOpponentElo(model);
     self_->scoreboard.updatePointsInUI(model);
+    // A resumed game brings its own development switches.
+    for (const auto& [toggle, on] :
+         {std::pair(screen.chkSelfPlay, model.SELFPLAY), std::pair(screen.chkFastPlay, model.FASTPLAY),
+          std::pair(screen.chkDebugPlay, model.DEBUG_MODE), std::pair(screen.chkQAI, model.USE_QAI)}) {
+        toggle->GetInChildren<ui::Toggle>()->SetOnWithoutNotify(on);
+    }
 }
 
 void UIController::OnStartRound(Component*, const EventData& data) {
