@@ -87,16 +87,20 @@ Json ToJson(const T& value) {
 template <class T>
 void ReadJson(const Json& json, T& value);
 
-// Reads one member of an object, if it is there.
+// Reads a value, and puts its name in front of a failure.
 template <class T>
-void ReadField(const Json& object, const char* name, T& field) {
-    const auto member = object.find(name);
-    if (member == object.end()) return;
+void ReadMember(std::string_view name, const Json& member, T& field) {
     try {
-        ReadJson(*member, field);
+        ReadJson(member, field);
     } catch (const JsonError& error) {
         detail::FailInField(name, error);
     }
+}
+
+// Reads one member of an object, if it is there.
+template <class T>
+void ReadField(const Json& object, const char* name, T& field) {
+    if (const auto member = object.find(name); member != object.end()) ReadMember(name, *member, field);
 }
 
 // Reads into an existing value. After a failure it may be partly overwritten.
@@ -118,7 +122,7 @@ void ReadJson(const Json& json, T& value) {
     } else if constexpr (detail::kIs<T, std::map>) {
         detail::Expect(json.is_object(), "an object", json);
         value.clear();
-        for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) ReadJson(element, value[key]);
+        for (const auto& [key, element] : json.get_ref<const Json::object_t&>()) ReadMember(key, element, value[key]);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         ReadJson(json, number);

@@ -146,7 +146,7 @@ void Loop::RunPosted() {
 // Polls until all is quiet, so that a chain of calls to a server in this process need not take a frame each.
 void Loop::RunPollers() {
     std::erase_if(pollers_, [](const auto& poller) { return !poller->connected; });
-    for (int pass = 0; pass < kMaxPollPasses && clock_.Now() < lastTick_ + kPollBudgetSeconds; ++pass) {
+    for (int pass = 0; pass < kMaxPollPasses; ++pass) {
         bool worked = false;
         for (std::size_t i = 0; i < pollers_.size(); ++i) {
             const auto poller = pollers_[i];
@@ -155,6 +155,7 @@ void Loop::RunPollers() {
         }
         if (!worked) return;
         pollEagerlyUntil_ = clock_.Now() + kEagerPollingSeconds;
+        if (clock_.Now() >= lastTick_ + kPollBudgetSeconds) return;
     }
 }
 

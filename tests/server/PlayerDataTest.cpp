@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/DiskFiles.h"
 #include "server/services/AnalyticsService.h"
 #include "server/services/CloudSaveService.h"
 #include "support/TestServer.h"
@@ -71,6 +72,12 @@ TEST(Config, AFileOverlaysTheDefaultsAndReachesClients) {
 
     EXPECT_EQ(test.Await(anna.economy.GetBalancesAsync()).at(0).balance, 5);
     EXPECT_EQ(RefusalOf(test, anna.economy.BuyInSandboxStoreAsync("com.brightdeck.vantor.gold_big")), "Forbidden");
+}
+
+TEST(Config, TheDocumentedFileHoldsEveryDefault) {
+    const std::string text = ReadFileAt(VANTOR_SOURCE_DIR "/docs/server-config.json").value();
+    EXPECT_EQ(nlohmann::json::parse(text), nlohmann::json(ToJson(server::ServerConfig{})));
+    EXPECT_NO_THROW(server::ParseServerConfig(text));
 }
 
 TEST(Config, ABadFileIsRefusedWithTheKeyNamed) {

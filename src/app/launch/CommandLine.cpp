@@ -24,13 +24,15 @@ void Describe(Program program, CLI::App& cli, LaunchOptions& options) {
     cli.set_version_flag("--version", "Vantor " + HeadlessDevice().application.version);
     cli.add_option("--server", options.serverUrl, "Use this server instead of the built-in services")->type_name("URL");
     cli.add_option("--ca", options.caFile, "Trust the server certificates signed by this one")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->needs("--server");
     cli.add_option("--data-dir", options.dataDir, "Keep the profile and the saved games here")->type_name("DIR");
     cli.add_option_function<std::string>("--size", readSize, "The size of the screen")->type_name("WxH");
     cli.add_flag("--dev", options.dev, "Show the development switches");
     cli.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     if (program != Program::Drive) return;
 
+    options.scripted = true;
     options.dev = true;
     cli.add_option("--seed", options.seed, "Seed the random source, to replay a run");
     cli.add_option("--speed", options.speed, "With --server: how much faster than real time")

@@ -18,6 +18,7 @@ struct LaunchOptions {
     bool verbose = false;
 
     // vantor-drive only.
+    bool scripted = false;
     std::optional<std::uint64_t> seed;
     double speed = 1;
 };

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/launch/CommandLine.h"
 #include "app/launch/GameConfigHost.h"
+#include "app/launch/ServerAccess.h"
 #include "base/DiskFiles.h"
 #include "base/Runtime.h"
 
@@ -13,12 +15,6 @@ namespace vantor {
 class App;
 class AudioOutput;
 class Device;
-namespace server {
-class Server;
-}
-namespace wire {
-class Link;
-}
 
 class Installation {
 public:
@@ -34,12 +30,10 @@ private:
     DiskFiles files_;
     Log log_;
     Random random_;
-    Random serverRandom_;
     Loop loop_;
     Runtime runtime_;
     GameConfigHost gameConfigHost_{loop_};
-    std::unique_ptr<server::Server> embeddedServer_;
-    std::unique_ptr<wire::Link> link_;
+    std::optional<ServerAccess> server_;
 };
 
 }  // namespace vantor

@@ -17,8 +17,11 @@ const std::string& Created(const std::string& path) {
 
 }  // namespace
 
-Database::Database(const std::string& path) : database_(Created(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+Database::Database(const std::string& path) try
+    : database_(Created(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
     database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+} catch (const SQLite::Exception& error) {
+    throw std::runtime_error("Cannot open " + path + ": " + error.what());
 }
 
 void Database::Transact(const std::function<void()>& work) {

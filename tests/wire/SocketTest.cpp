@@ -1,0 +1,151 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include "wire/Limits.h"
+#include "wire/SocketFixture.h"
+
+namespace vantor::test {
+namespace {
+
+using SocketTest = ListeningFixture;
+
+// A peer that writes what it likes and never reads.
+class RawPeer {
+public:
+    explicit RawPeer(int port) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawPeer() { ::close(socket_); }
+
+    void Write(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    bool HasAnswer() const {
+        char byte;
+        return ::recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0;
+    }
+    // One short text frame, masked with zeros.
+    void SendMessage(const std::string& text) const {
+        Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST_F(SocketTest, OnePortCarriesCallsEventsAndWebRequestsWithAndWithoutTls) {
+    const std::string certificate = MakeCertificate("own");
+    const wire::Listener secure(network, server, {"127.0.0.1", 0, certificate + ".pem", certificate + ".key"});
+    Device& overTls = AddPlayer(fmt::format("https://localhost:{}", secure.address().port), certificate + ".pem");
+
+    for (Device* device : {&anna, &overTls}) {
+        cloud::Services& services = device->services;
+        const Json items = {{"history", std::string(300'000, 'x')}};
+        Finish(services.cloudSave.SaveAsync(items));
+        EXPECT_EQ(Finish(services.cloudSave.LoadAllAsync()), items);
+
+        Json heard;
+        const auto listening = services.connection.OnEvent("news", [&](const Json& data) { heard = data; });
+        server.context().sessions.SendEvent(device->Id(), "news", "größe");
+        PollUntil([&] { return heard == "größe"; });
+
+        const auto posted = Finish(services.http.Post("/wp-json/brightdeck/v1/elo/explain",
+                                                      R"({"playerA": {}, "playerB": {}})", "application/json"));
+        const std::string id = ParseJson(posted.body)["id"];
+        EXPECT_EQ(Finish(services.http.Get("/elo-calculations/?id=" + id)).contentType, "text/html; charset=utf-8");
+        EXPECT_EQ(Finish(services.http.Get("/static/../services.db")).Error(), "HTTP status 404");
+        EXPECT_FALSE(Finish(services.http.Post("/", std::string(1'000'000, ' '), "text/plain")).Succeeded());
+    }
+}
+
+TEST_F(SocketTest, AClientRefusesAServerThatCannotProveWhoItIs) {
+    const std::string own = MakeCertificate("own");
+    const wire::Listener secure(network, server, {"127.0.0.1", 0, own + ".pem", own + ".key"});
+    const struct {
+        const char* host;
+        std::string authority;
+        const char* reason;
+    } cases[] = {
+        {"localhost", "", "self-signed certificate"},
+        {"localhost", MakeCertificate("other") + ".pem", "self-signed certificate"},
+        {"127.0.0.1", own + ".pem", "IP address mismatch"},
+        {"127.1", own + ".pem", "hostname mismatch"},
+    };
+    for (const auto& [host, authority, reason] : cases) {
+        Device& device = AddDevice(fmt::format("https://{}:{}", host, secure.address().port), authority);
+        EXPECT_PRED2(Contains, Outcome(device, "ping"), reason);
+        EXPECT_PRED2(Contains, Finish(device.services.http.Get("/static/game_config.json")).Error(), reason);
+    }
+    EXPECT_PRED2(Contains, Outcome(AddDevice("https://" + listener.address().Authority()), "ping"), "Unreachable");
+}
+
+TEST_F(SocketTest, AChainOfCallsOnLoopbackNeedsNoFramePerCall) {
+    const auto chain = [](Loop&, cloud::Services& services) -> Task<> {
+        co_await services.authentication.SignInAnonymouslyAsync();
+        for (int i = 0; i < 50; ++i) co_await services.economy.GetBalancesAsync();
+    };
+    const auto before = loop.FrameCount();
+    Finish(chain(loop, AddDevice(url).services));
+    // One is the rule; a busy kernel may put off a delivery now and then.
+    EXPECT_LT(loop.FrameCount() - before, 25);
+}
+
+TEST_F(SocketTest, AnUnreadableMessageClosesItsConnectionAndNoOther) {
+    std::string wide = R"({"op":"ping","args":{"last":0)";
+    for (std::size_t i = 0; i < wire::kMaxRequestMembers; ++i) wide += fmt::format(R"(,"{}":0)", i);
+    const std::string messages[] = {
+        "",
+        "[]",
+        R"({"id":1,"op":"ping")",
+        R"({"id":"one","op":"ping"})",
+        "{\"id\":1,\"op\":\"\xff\"}",
+        R"({"id":1,"op":"ping","args":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}",
+        R"({"id":1,"op":"ping"})" + std::string(wire::kMaxRequestBytes, ' '),
+        wide + "}}",
+    };
+    for (const std::string& message : messages) {
+        bool closed = false;
+        const auto channel = anna.link.Connect();
+        channel->Listen(
+            {[](const std::string& answer) { ADD_FAILURE() << answer; }, [&](const std::string&) { closed = true; }});
+        channel->Send(message);
+        PollUntil([&] { return closed; });
+    }
+    const RawPeer babbler(listener.address().port);
+    babbler.Write("\x16\x03\x01 not a request\r\n\r\n");
+    PollUntil([&] { return babbler.HasAnswer(); });
+
+    EXPECT_TRUE(server.context().sessions.IsConnected(anna.Id()));
+    EXPECT_EQ(Outcome(anna, "ping"), "{}");
+}
+
+TEST_F(SocketTest, APeerThatNeverReadsIsDroppedAndHoldsNobodyUp) {
+    const RawPeer peer(listener.address().port);
+    peer.Write(
+        "GET /ws HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    PollUntil([&] { return peer.HasAnswer(); });
+    peer.SendMessage(fmt::format(R"({{"op":"auth.signIn","args":{{"token":"{:064}","create":true}}}})", 7));
+    std::optional<std::string> id;
+    PollUntil([&] {
+        return (id = server.context().database.FindText("SELECT id FROM players WHERE id != ?", anna.Id())).has_value();
+    });
+
+    const Json bulk = std::string(500'000, 'x');
+    int sent = 0;
+    for (; sent < 100 && server.context().sessions.SendEvent(*id, "bulk", bulk); ++sent) {
+        EXPECT_EQ(Outcome(anna, "ping"), "{}");
+    }
+    EXPECT_GT(sent, 4);
+    EXPECT_LT(sent, 100);
+}
+
+TEST(Address, ReadsServerUrlsIntoOneFormAndRefusesTheRest) {
+    EXPECT_EQ(wire::ParseServerUrl("WSS://Example.org/").Url(), "https://example.org:443");
+    EXPECT_EQ(wire::ParseServerUrl("http://[::1]:7770").Url(), "http://[::1]:7770");
+    for (const char* url : {"", "example.org:80", "ftp://a", "http://", "http://a/b", "http://u@a", "http://a:70000"}) {
+        EXPECT_THROW(wire::ParseServerUrl(url), wire::NetworkError) << url;
+    }
+}
+
+}  // namespace
+}  // namespace vantor::test
