@@ -23,7 +23,9 @@ Installation::~Installation() = default;
 std::unique_ptr<App> Installation::StartApp(Device& device, AudioOutput& speakers) {
     device.application.isDevelopmentBuild = options_.dev;
     server_.emplace(runtime_, options_);
-    const AppSettings settings{.serverKey = server_->serverKey(), .gameConfigHost = gameConfigHost_.Link(), .communityUrl = VANTOR_COMMUNITY_URL};
+    const AppSettings settings{.serverKey = server_->serverKey(),
+                               .gameConfigHost = gameConfigHost_.Link(),
+                               .communityUrl = VANTOR_COMMUNITY_URL};
     return std::make_unique<App>(runtime_, device, speakers, server_->link(), settings);
 }
 
