@@ -32,7 +32,7 @@ Pose HandPlace(bool player, int index) {
     const Pose eye = PlayViewpoint();
     const float side = FromMiddle(index);
     const float droop = 0.12F * side * side;
-    const Vec3 seen = player ? Vec3(6.75F * side, -10.6F - droop, 41.7F) : Vec3(6.6F * side, 14.6F + droop, 78);
+    const Vec3 seen = player ? Vec3(6.75F * side, -10.6F - droop, 41.7F) : Vec3(6.6F * side, 13.75F + droop, 73);
     const Vec3 angles = player ? Vec3(kPlayPitch, 0, -2 * side) : Vec3(-kPlayPitch, 180, -2 * side);
     return {eye.position + FromEuler(eye.eulerAngles) * seen, angles};
 }

@@ -12,6 +12,7 @@
 #include "support/TestScene.h"
 #include "table/BuildTable.h"
 #include "table/DeckView.h"
+#include "table/room/Tavern.h"
 
 namespace vantor {
 namespace {
@@ -42,7 +43,7 @@ protected:
     ScreenWatcher& screen = scene.Root().Add<ScreenWatcher>(ScreenWatcher::Channels{turned, resized, held});
     CameraController& camera = BuildTableCamera(scene.Root(), screen);
     Camera& main = *Camera::Main(scene);
-    TableSide side = BuildTableSide(scene.Root());
+    TableSide side = BuildTableSide(scene.Root(), BuildTavern(scene.Root()).hearth);
 };
 
 TEST_F(TableSceneTest, ATurnOfTheDeviceIsAnnouncedInOrderAndChangesTheView) {

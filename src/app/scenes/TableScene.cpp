@@ -20,8 +20,9 @@ void BuildTableScene(App& app) {
         .InputOrientationChangeEvent = channels.InputOrientationChangeEvent,
     });
     game.camera = &BuildTableCamera(world, *game.screenWatcher);
-    game.casino = &BuildTavern(world);
-    game.tableSide = BuildTableSide(world);
+    const Tavern tavern = BuildTavern(world);
+    game.casino = &tavern.Casino;
+    game.tableSide = BuildTableSide(world, tavern.hearth);
     game.dealer = &BuildTable(world, channels.cardClickedEvent);
 }
 

@@ -50,7 +50,8 @@ struct Material {
     int order = 0;
     bool twoSided = false;
     bool depthTest = true;
-    bool sortByHeight = false;  // low to high in place of far to near, for things that lie on each other
+    // Low to high in place of far to near, for things that lie on each other. Descendants stay on top of such a thing.
+    bool sortByHeight = false;
 
     bool operator==(const Material&) const = default;
 };

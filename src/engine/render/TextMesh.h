@@ -24,4 +24,7 @@ private:
     std::string text_;
 };
 
+// Paints one centred line of ASCII in white, with an em of 1.
+TextMesh::Painter FontPainter(std::string fontFile);
+
 }  // namespace vantor

@@ -31,7 +31,8 @@ in vec2 uv;
 in vec4 shade;
 uniform sampler2D picture;
 out vec4 pixel;
-void main() { pixel = texture(picture, uv) * shade; })";
+// The bias keeps small print crisp.
+void main() { pixel = texture(picture, uv, -0.6) * shade; })";
 
 struct Item {
     const MeshRenderer::Surface* surface;
@@ -51,16 +52,18 @@ bool FacesAway(const MeshRenderer::Surface& surface, const Mat4& toView) {
     return facing && !surface.material.twoSided && glm::dot(toView * Vec4(*facing, 0), toView[3]) >= 0;
 }
 
-void Collect(const SceneObject& object, const Mat4& parentToWorld, const Mat4& view, std::vector<Item>& items) {
+void Collect(const SceneObject& object, const Mat4& parentToWorld, const Mat4& view, std::vector<Item>& items,
+             std::optional<float> height = std::nullopt) {
     if (!object.IsActiveInHierarchy()) return;
     const Mat4 toWorld = parentToWorld * object.LocalMatrix();
     if (const auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->IsEnabled()) {
         const Mat4 toView = view * toWorld;
         for (const auto& surface : renderer->Surfaces()) {
-            if (!FacesAway(surface, toView)) items.push_back({&surface, toView, toWorld[3].y});
+            if (surface.material.sortByHeight && !height) height = toWorld[3].y;
+            if (!FacesAway(surface, toView)) items.push_back({&surface, toView, height.value_or(0)});
         }
     }
-    for (const auto& child : object.Children()) Collect(*child, toWorld, view, items);
+    for (const auto& child : object.Children()) Collect(*child, toWorld, view, items, height);
 }
 
 void Switch(GLenum capability, bool on) {

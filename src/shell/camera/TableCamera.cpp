@@ -25,7 +25,7 @@ constexpr Rect kPlayingArea{-0.34F, -0.256F, 0.68F, 0.634F};
 
 constexpr float kNarrowest = 70;
 constexpr float kWidest = 110;
-constexpr float kSizeAtWidest = 0.8F;
+constexpr float kSizeAtWidest = 0.84F;
 constexpr float kPlayFieldOfView = 80;
 constexpr float kStartFieldOfView = 90;
 
@@ -65,13 +65,13 @@ Lens TableLens(float fieldOfView, Vec2 screenSize) {
 
 CameraController& BuildTableCamera(SceneObject& parent, const ScreenWatcher& screen) {
     SceneObject& rig = parent.AddChild("Cameras");
-    Camera& main = AddCamera(rig, "MainCamera", LookingAt({0, 0, 16}, 92, 44), kStartFieldOfView);
+    Camera& main = AddCamera(rig, "MainCamera", LookingAt({0, 0, 9}, 70, 48), kStartFieldOfView);
     main.nearPlane = 5;
     main.lens = TableLens;
     const CameraController::Cameras cameras{
         .MainCamera = main,
-        .startGameCamera = AddPose(rig, "startGameCamera", LookingAt({0, 2, 5}, 62, 43, 10), kStartFieldOfView),
-        .startGameCamera2 = AddPose(rig, "startGameCamera2", LookingAt({0, 2, 5}, 62, 43, -10), kStartFieldOfView),
+        .startGameCamera = AddPose(rig, "startGameCamera", LookingAt({0, 2, 5}, 63, 47, 5), kStartFieldOfView),
+        .startGameCamera2 = AddPose(rig, "startGameCamera2", LookingAt({0, 2, 5}, 63, 47, -5), kStartFieldOfView),
         .playGameCamera = AddPose(rig, "playGameCamera", PlayViewpoint(), kPlayFieldOfView),
     };
     return rig.Add<CameraController>(cameras, screen);

@@ -7,8 +7,8 @@ namespace {
 
 using enum PuppetDesign::Joint;
 
-constexpr Color kHurt = Color::Hex(0xFF5040);
-constexpr Color kLifeless = Color::Hex(0x8088A0);
+constexpr Color kHurt{2.2F, 0.75F, 0.65F};
+constexpr Color kLifeless = Color::Hex(0xB4BCD0);
 constexpr Color kViolet = Color::Hex(0xD070FF);
 constexpr Color kFrost = Color::Hex(0x70E0FF);
 constexpr Color kGold = Color::Hex(0xFFD060);
@@ -143,13 +143,13 @@ PuppetPose WizardSummon(float t) {
 PuppetPose WizardDie(float t) {
     const float down = Hold(t, 0.08F, 0.24F, 0.85F);
     const float sway = Hold(t, 0, 0.08F, 0.08F, 0.16F);
-    return {.offset = Vec2(3, 2.2F) * down,
+    return {.offset = Vec2(3, 3) * down,
             .roll = -12 * sway + 86 * down,
             .leftLimb = -12 * down,
             .rightLimb = -25 * down,
             .hatLift = 2 * Hold(t, 0.2F, 0.3F, 0.8F, 0.95F),
             .tint = Lerp(Color{}, kLifeless, down),
-            .burst = {{-5, 5.5F}, 2 * Hold(t, 0.25F, 0.3F, 0.78F, 0.84F), kGold, 700 * t}};
+            .burst = {{-5, 7.5F}, 2.4F * Hold(t, 0.25F, 0.3F, 0.78F, 0.84F), kGold, 700 * t}};
 }
 
 void WizardIdle(PuppetPose& pose, float time) {
@@ -195,8 +195,8 @@ PuppetDesign BatDesign() {
             .parts = kBatParts,
             .states = kBatStates,
             .idle = BatIdle,
-            .portraitPlace = {-16, 4, 30},
-            .landscapePlace = {-28.5F, 4, 10}};
+            .portraitPlace = {-17, 4, 31},
+            .landscapePlace = {-26, 4, 5}};
 }
 
 PuppetDesign WizardDesign() {
@@ -205,8 +205,8 @@ PuppetDesign WizardDesign() {
             .parts = kWizardParts,
             .states = kWizardStates,
             .idle = WizardIdle,
-            .portraitPlace = {19, 0.5F, 24.5F},
-            .landscapePlace = {28.5F, 0.5F, 3}};
+            .portraitPlace = {18, 0.5F, 25.3F},
+            .landscapePlace = {27, 0.5F, 0}};
 }
 
 }  // namespace vantor

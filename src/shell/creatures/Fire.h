@@ -1,35 +1,38 @@
-// A fire in a brazier. The scale of Size() feeds it: x widens it, y raises it, and z makes it blaze and throw sparks.
-// The flames follow that scale less and less, so that even a long game's fire stays in its place beside the cards.
+// The fires of the tavern: one in a brazier for each side, and the one in the hearth.
 #pragma once
 
-#include <vector>
-
 #include "base/Signal.h"
-#include "engine/render/Sprite.h"
+#include "shell/creatures/Flames.h"
 
 namespace vantor {
 
 class AmbientMotion;
 
-class Fire final : public Component {
+// The scale of Size() feeds it: x widens it, y raises it, and z makes it blaze and throw sparks. The flames follow
+// that scale less and less, so that even a long game's fire stays in its place beside the cards.
+class BrazierFire final : public Component {
 public:
     // `phase` keeps two fires from flickering in step.
-    Fire(SceneObject& object, SpriteSheet& effects, const AmbientMotion& ambient, float phase);
+    BrazierFire(SceneObject& object, SpriteSheet& effects, const AmbientMotion& ambient, float phase);
 
     SceneObject& Size() const { return size_; }
 
 private:
-    void Flicker();
-    void PoseTongues(float time, Vec2 size);
-    void PoseSparks(float time, Vec2 size, float blaze);
+    void Flicker(float time);
 
-    const AmbientMotion& ambient_;
-    float phase_;
     SceneObject& size_;
     SceneObject& bowl_;
     MeshRenderer& glow_;
-    std::vector<MeshRenderer*> tongues_;
-    std::vector<MeshRenderer*> sparks_;
+    Flames flames_;
+    Connection drawn_;
+};
+
+class HearthFire final : public Component {
+public:
+    HearthFire(SceneObject& object, SpriteSheet& effects, const AmbientMotion& ambient);
+
+private:
+    Flames flames_;
     Connection drawn_;
 };
 

@@ -9,17 +9,18 @@
 
 namespace vantor {
 
-TableSide BuildTableSide(SceneObject& parent) {
+TableSide BuildTableSide(SceneObject& parent, SceneObject& hearth) {
     constexpr float kEffectsUnit = 0.04F;
     SpriteSheet effects(parent.scene().assets(), "art/effects.svg", kEffectsUnit);
     SceneObject& side = parent.AddChild("TableSide");
     auto& ambient = side.Add<AmbientMotion>();
+    hearth.Add<HearthFire>(effects, ambient);
 
     const auto addFire = [&](std::string name, bool player) -> SceneObject& {
         const Pose place = FirePlace(player);
         SceneObject& object = side.AddChild(std::move(name));
         object.SetLocalPosition(place.position).SetLocalEulerAngles(place.eulerAngles);
-        return object.Add<Fire>(effects, ambient, player ? 0.0F : 2.7F).Size();
+        return object.Add<BrazierFire>(effects, ambient, player ? 0.0F : 2.7F).Size();
     };
     auto& bat = side.AddChild("Bat").Add<Puppet>(BatDesign(), effects, ambient);
     auto& wizard = side.AddChild("Wizard").Add<Puppet>(WizardDesign(), effects, ambient);

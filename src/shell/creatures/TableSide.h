@@ -1,4 +1,4 @@
-// Builds what lives around the cards: the bat, the wizard and the two fires.
+// Builds what lives around the cards: the bat, the wizard and the fires.
 #pragma once
 
 namespace vantor {
@@ -16,6 +16,6 @@ struct TableSide {
     TrickFireController* fires = nullptr;
 };
 
-TableSide BuildTableSide(SceneObject& parent);
+TableSide BuildTableSide(SceneObject& parent, SceneObject& hearth);
 
 }  // namespace vantor

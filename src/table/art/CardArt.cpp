@@ -1,6 +1,5 @@
 #include "table/art/CardArt.h"
 
-#include "rules/Card.h"
 #include "table/TableLayout.h"
 #include "table/art/CardFaces.h"
 
@@ -67,6 +66,11 @@ Sprite CardArt::Tally(const std::string& text) {
                  SvgTexture([cards = pieces.Svg(), text] { return DrawTally(*cards, text); })};
     }
     return tally;
+}
+
+Sprite CardArt::Suit(CardColor suit) {
+    return {MakeMesh(Mesh::Quad(Vec2(kSuitDrawing.width, kSuitDrawing.height) * kDrawingUnit)),
+            SvgTexture([cards = pieces.Svg(), suit] { return DrawSuit(*cards, suit); })};
 }
 
 Material CardMaterial(TexturePtr texture) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "rules/Card.h"
 
 namespace vantor {
 
@@ -15,6 +16,7 @@ public:
 
     // The played-count marker for its text.
     Sprite Tally(const std::string& text);
+    Sprite Suit(CardColor suit);
 
     SpriteSheet pieces;
     MeshPtr frontMesh;

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "table/A_CardModelBase.h"
+
 namespace vantor {
 namespace {
 
@@ -16,12 +18,12 @@ struct SuitStyle {
 
 // The court figures are drawn in the colours of the first suit.
 constexpr std::array<SuitStyle, 4> kSuits{{
-    {"hearts", "#c01828", {"#b5232F", "#27508F", "#8a4a1F"}},
+    {"hearts", "#c01828", {"#b5232f", "#27508f", "#8a4a1f"}},
     {"diamonds", "#c01828", {"#d4561c", "#7c2350", "#dba63e"}},
     {"spades", "#1a1820", {"#2b3f78", "#8f96a6", "#2f2730"}},
-    {"clubs", "#1a1820", {"#24683F", "#4a3768", "#b0501e"}},
+    {"clubs", "#1a1820", {"#24683f", "#4a3768", "#b0501e"}},
 }};
-constexpr std::array<std::string_view, 13> kRanks{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr auto kRanks = A_CardModelBase::ValueNames;
 constexpr size_t kJack = 9;
 constexpr size_t kAce = 12;
 
@@ -54,6 +56,10 @@ std::string Placed(std::string_view markup, float x, float y, float scale = 1, b
 
 std::string BothWaysUp(std::string_view markup) {
     return std::string(markup) + Placed(markup, 0, 0, 1, true);
+}
+
+std::string Pip(const SvgSheet& cards, const SuitStyle& suit) {
+    return fmt::format(R"(<g fill="{}">{}</g>)", suit.ink, cards.Piece(suit.piece));
 }
 
 std::string Index(std::string_view glyph, std::string_view pip, std::string_view ink) {
@@ -96,7 +102,7 @@ std::string Court(const SvgSheet& courts, size_t rank, const SuitStyle& suit, st
 std::string DrawCardFace(const SvgSheet& cards, const SvgSheet& courts, int cardId) {
     const SuitStyle& suit = kSuits.at(static_cast<size_t>(cardId) / kRanks.size());
     const size_t rank = static_cast<size_t>(cardId) % kRanks.size();
-    const std::string pip = fmt::format(R"(<g fill="{}">{}</g>)", suit.ink, cards.Piece(suit.piece));
+    const std::string pip = Pip(cards, suit);
 
     std::string markup(cards.Piece("paper"));
     if (rank < kJack) {
@@ -112,6 +118,10 @@ std::string DrawCardFace(const SvgSheet& cards, const SvgSheet& courts, int card
 
 std::string DrawCardBack(const SvgSheet& cards) {
     return cards.Document(kCardDrawing, fmt::format("{}{}", cards.Piece("paper"), cards.Piece("back")));
+}
+
+std::string DrawSuit(const SvgSheet& cards, CardColor suit) {
+    return cards.Document(kSuitDrawing, Pip(cards, kSuits.at(static_cast<size_t>(suit) - 1)));
 }
 
 std::string DrawTally(const SvgSheet& cards, std::string_view text) {

@@ -11,8 +11,8 @@
 namespace vantor {
 namespace {
 
-constexpr Vec2 kFeltCenter{0, -2};
-constexpr Vec2 kFeltHalfSize{26, 25.5F};
+constexpr Vec2 kFeltCenter{0, -1.4F};
+constexpr Vec2 kFeltHalfSize{26, 26.1F};
 constexpr float kCornerRadius = 9;
 constexpr int kCornerSteps = 12;
 constexpr int kOutlinePoints = 4 * (kCornerSteps + 1);

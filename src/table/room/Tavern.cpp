@@ -9,8 +9,9 @@ namespace vantor {
 namespace {
 
 constexpr float kFloorHeight = -14;
-constexpr float kWallDistance = 41;
+constexpr float kWallDistance = 43;
 constexpr float kWallUnit = 0.125F;
+constexpr Vec3 kHearthOnWall{0, 2.6F, -0.5F};
 constexpr float kFeltUnit = 1.0F / 15;
 
 // A rectangle in the xy plane, finely divided so that light can be painted on its vertices.
@@ -33,34 +34,35 @@ Mesh ShadedSheet(Vec2 low, Vec2 high, Vec2 tiles, const std::function<float(Vec2
 }
 
 // These two are never seen much smaller than they are painted, and they are large, so they go without mipmaps.
-void AddScenery(SceneObject& room, std::string name, Pose pose, Mesh mesh, Texture texture) {
+SceneObject& AddScenery(SceneObject& room, std::string name, Pose pose, Mesh mesh, Texture texture) {
     texture.mipmaps = false;
     SceneObject& object = room.AddChild(std::move(name));
     object.SetLocalPosition(pose.position).SetLocalEulerAngles(pose.eulerAngles);
     object.Add<MeshRenderer>(MakeMesh(std::move(mesh)), Material{.texture = MakeTexture(texture), .order = 1});
+    return object;
 }
 
 // Like a stage set, the wall leans back to face a player who looks down at the table.
-void AddWall(SceneObject& room, SpriteSheet& sheet) {
+SceneObject& AddWall(SceneObject& room, SpriteSheet& sheet) {
     const SvgBox box = sheet.Svg()->Box("wall");
     const Vec2 extent = Vec2(box.width / 2, box.height) * kWallUnit;
     const auto light = [extent](Vec2 point) {
-        return glm::smoothstep(1.0F, 0.3F, std::abs(point.x) / extent.x) *
-               glm::smoothstep(1.0F, 0.35F, point.y / extent.y);
+        return glm::smoothstep(1.0F, 0.45F, std::abs(point.x) / extent.x) *
+               glm::smoothstep(1.0F, 0.45F, point.y / extent.y);
     };
-    AddScenery(room, "Wall", {{0, kFloorHeight, kWallDistance}, kFacingPlayer},
-               ShadedSheet({-extent.x, 0}, extent, Vec2(1), light), *sheet.Cut("wall").texture);
+    return AddScenery(room, "Wall", {{0, kFloorHeight, kWallDistance}, kFacingPlayer},
+                      ShadedSheet({-extent.x, 0}, extent, Vec2(1), light), *sheet.Cut("wall").texture);
 }
 
 void AddFloor(SceneObject& room, SpriteSheet& sheet) {
     const auto light = [](Vec2 point) {
-        const float fromHearth = glm::length((point - Vec2(0, kWallDistance)) / Vec2(80, 115));
+        const float fromHearth = glm::length((point - Vec2(0, kWallDistance)) / Vec2(90, 120));
         return glm::smoothstep(1.0F, 0.1F, fromHearth);
     };
     Texture planks = *sheet.Cut("floor").texture;
     planks.repeat = true;
     AddScenery(room, "Floor", {{0, kFloorHeight, 0}, kFaceUp},
-               ShadedSheet({-80, -75}, {80, kWallDistance}, {6, 2}, light), planks);
+               ShadedSheet({-90, -77}, {90, kWallDistance}, {6, 2}, light), planks);
 }
 
 void Decorate(SceneObject& room, SpriteSheet& sheet, const std::string& piece, Pose pose, float opacity) {
@@ -71,12 +73,12 @@ void Decorate(SceneObject& room, SpriteSheet& sheet, const std::string& piece, P
 
 }  // namespace
 
-SceneObject& BuildTavern(SceneObject& parent) {
+Tavern BuildTavern(SceneObject& parent) {
     SceneObject& room = parent.AddChild("Casino");
     AddTableTop(room);
 
     SpriteSheet sheet(room.scene().assets(), "art/tavern.svg", kFeltUnit);
-    AddWall(room, sheet);
+    SceneObject& wall = AddWall(room, sheet);
     AddFloor(room, sheet);
 
     constexpr float kStitching = 0.35F;
@@ -86,7 +88,7 @@ SceneObject& BuildTavern(SceneObject& parent) {
         Decorate(room, sheet, "wonPlace", {WonPilePlace(player).position, kFaceUp}, kStitching);
     }
     Decorate(room, sheet, "stakes", {{19.3F, 0, 13.6F}, kFacingPlayer}, 1);
-    return room;
+    return {room, wall.AddChild("Hearth").SetLocalPosition(kHearthOnWall)};
 }
 
 }  // namespace vantor

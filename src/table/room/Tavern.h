@@ -5,7 +5,11 @@ namespace vantor {
 
 class SceneObject;
 
-// Gives the object "Casino", which can be hidden without harm to the game.
-SceneObject& BuildTavern(SceneObject& parent);
+struct Tavern {
+    SceneObject& Casino;  // all of it; it can be hidden without harm to the game
+    SceneObject& hearth;  // where a fire would stand
+};
+
+Tavern BuildTavern(SceneObject& parent);
 
 }  // namespace vantor
