@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "match/GameController.h"
 #include "match/resume/LocalResumeGameStartController.h"
+#include "online/OnlinePlay.h"
+#include "online/challenge/ChallengeManager.h"
 #include "shell/APPDirector.h"
 #include "shell/UIController.h"
 #include "shell/audio/Soundtrack.h"
@@ -178,6 +180,7 @@ std::vector<Binding> Table(App& app) {
             To(game.sounds, &AudioController::onChallengeRecieved),
         }},
         {on.UIChallangeAnswer, {
+            To(&game.online->challenge, &ChallengeManager::onChallangeUIAnswerRecieved),
         }},
         {on.AcceptedChallenge, {
             To(game.sounds, &AudioController::onChallengeAccepted),

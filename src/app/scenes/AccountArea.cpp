@@ -15,8 +15,6 @@ void BuildAccountArea(App& app) {
     auto& authenticator = account.Add<PlayerAuthenticator>(
         PlayerAuthenticator::Dependencies{app.identity, app.services, app.gamesSignIn, app.remoteConfig, app.push},
         PlayerAuthenticator::Channels{on.debugInfo, on.serverStatsLoaded, on.serverStatsError, on.identityUploaded});
-    // A scene without online play has no lobby to join.
-    authenticator.ports.SignInAndJoinLobby = [] { return Task<>(); };
     app.game.authenticator = &authenticator;
 
     app.game.analytics = &account.Add<GameAnalyticsLogger>(app.services.analytics, app.identity, authenticator);

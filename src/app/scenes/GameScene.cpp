@@ -4,6 +4,7 @@
 #include "app/scenes/AccountArea.h"
 #include "app/scenes/LearningOpponent.h"
 #include "app/scenes/MatchScene.h"
+#include "app/scenes/OnlineArea.h"
 #include "app/scenes/ShellArea.h"
 #include "app/scenes/TableScene.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,7 @@ void BuildGameScene(App& app) {
     BuildLearningOpponent(app);
     BuildShellArea(app);
     BuildResumeOffer(app, *app.game.ui->screen.ResumeWindow);
+    BuildOnlineArea(app);
 }
 
 }  // namespace vantor

@@ -9,6 +9,7 @@ class App;
 class APPDirector;
 class AudioController;
 class MusicController;
+class OnlinePlay;
 class UIController;
 class VibrationController;
 class GameAnalyticsLogger;
@@ -40,6 +41,7 @@ struct GameScene {
     AudioController* sounds = nullptr;
     MusicController* music = nullptr;
     VibrationController* vibration = nullptr;
+    OnlinePlay* online = nullptr;
 };
 
 void BuildGameScene(App& app);

@@ -9,12 +9,12 @@
 namespace vantor::cloud {
 
 NetworkObject::NetworkObject(PeerNetwork& network, std::string name, std::optional<ClientId> owner)
-    : network_(network), name_(std::move(name)), owner_(owner) {
+    : network_(network), networkLifetime_(network.Lifetime()), name_(std::move(name)), owner_(owner) {
     network_.objects_.push_back(this);
 }
 
 NetworkObject::~NetworkObject() {
-    std::erase(network_.objects_, this);
+    if (!networkLifetime_.expired()) std::erase(network_.objects_, this);
 }
 
 ClientId NetworkObject::OwnerClientId() const {

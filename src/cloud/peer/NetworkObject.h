@@ -7,12 +7,13 @@
 //
 // Arguments and values are bool, int, std::uint64_t, std::string, or an optional of one of them. A call that is meant
 // for the calling peer too runs there before it returns, after it was sent to the others. A call that is malformed,
-// unknown or not permitted is logged and dropped. An object must not outlive its PeerNetwork.
+// unknown or not permitted is logged and dropped.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -87,6 +88,7 @@ private:
     void ReceiveValue(const std::string& valueName, const std::string& bytes);
 
     PeerNetwork& network_;
+    std::weak_ptr<void> networkLifetime_;
     std::string name_;
     std::optional<ClientId> owner_;
     std::map<std::uint64_t, Call> calls_;

@@ -1,26 +1,14 @@
 #include "widgets/lists/UIList.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "base/Log.h"
 #include "base/Loop.h"
+#include "base/TypeName.h"
 #include "engine/scene/Scene.h"
 
 namespace vantor {
-namespace {
-
-std::string ShortName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    const std::string name = readable ? readable.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
-}
-
-}  // namespace
 
 UIListBase::UIListBase(SceneObject& object, ObjectTemplate itemPrefab, SceneObject& contentRoot, ui::Scroller* scroller)
     : Component(object), itemPrefab(std::move(itemPrefab)), contentRoot(contentRoot), scroller(scroller) {}

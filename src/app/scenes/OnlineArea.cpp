@@ -1,0 +1,32 @@
+#include "app/scenes/OnlineArea.h"
+
+#include "account/PlayerAuthenticator.h"
+#include "app/App.h"
+#include "online/OnlinePlay.h"
+#include "online/challenge/ChallengeManager.h"
+#include "online/lobby/LobbyManager.h"
+#include "shell/UIController.h"
+
+namespace vantor {
+
+void BuildOnlineArea(App& app) {
+    Channels& on = app.channels;
+    PlayerAuthenticator& authenticator = *app.game.authenticator;
+    const OnlineChannels channels{on.PlayerJoinedEvent, on.PlayerLeftEvent, on.RecievedChallange, on.AcceptedChallenge,
+                                  on.NetworkConnectionEstablished};
+    OnlinePlay& online = app.scene.AddObject("Online").Add<OnlinePlay>(
+        OnlineContext{app.services, app.identity, app.preferences, app.device, authenticator, app.push,
+                      app.remoteConfig.challengePush, channels});
+    app.game.online = &online;
+
+    authenticator.ports.SignInAndJoinLobby = [&online] { return online.lobby.SignInAndJoinLobby(); };
+    app.remoteConfig.onChallengePushApplied.Connect([&online] { online.challenge.RefreshPushChallengeLimitUiState(); })
+        .Release();
+
+    UIController& ui = *app.game.ui;
+    ui.ports.getTotalLobbyCountAsync = [&online] { return online.lobby.GetTotalLobbyCountAsync(); };
+    ui.ports.currentLobbyCount = [&online] { return online.lobby.CurrentLobbyCount(); };
+    online.context.ports.showInfoBox = std::bind_front(&UIController::showInfoBox, &ui);
+}
+
+}  // namespace vantor

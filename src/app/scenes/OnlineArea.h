@@ -1,0 +1,10 @@
+// Lobbies, challenges and the relay connection.
+#pragma once
+
+namespace vantor {
+
+class App;
+
+void BuildOnlineArea(App& app);
+
+}  // namespace vantor

@@ -1,0 +1,21 @@
+#include "base/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace vantor {
+
+std::string ShortName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = readable ? readable.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+std::string DescribeFailure(const std::exception& error) {
+    return ShortName(typeid(error)) + ": " + error.what();
+}
+
+}  // namespace vantor

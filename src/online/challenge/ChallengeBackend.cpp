@@ -1,0 +1,83 @@
+#include "online/challenge/ChallengeBackend.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "base/TimeFormat.h"
+#include "cloud/Services.h"
+#include "engine/device/Device.h"
+#include "online/OnlineContext.h"
+
+namespace vantor {
+
+ChallengeBackend::ChallengeBackend(const OnlineContext& online) : TaskOwner(online.loop()), online_(online) {}
+
+Task<> ChallengeBackend::SaveChallengeRequestForBackendDiagnosticsAsync(ChallangeStatus challenge,
+                                                                        bool liveLobbyChallengeSent) {
+    const Json record{{"challengeId", challenge.challengeId},
+                      {"type", "challenge"},
+                      {"senderPlayerId", challenge.sourceId},
+                      {"senderName", challenge.sourcePlayerName},
+                      {"receiverPlayerId", challenge.targetPlayerId},
+                      {"receiverName", challenge.targetPlayerName},
+                      {"sourceElo", challenge.sourceElo},
+                      {"sourceLevel", challenge.sourceLevel},
+                      {"platform", online_.device.application.platform},
+                      {"createdUtc", FormatRoundTrip(loop().clock().UtcNow())},
+                      {"liveLobbyChallengeSent", liveLobbyChallengeSent}};
+    const Json items{{"challenge_push_latest_request", record},
+                     {"challenge_push_request_" + challenge.challengeId, record}};
+    try {
+        co_await online_.services.cloudSave.SaveAsync(items);
+        online_.log().Info("[ChallengePush] Saved prepared challenge record. challengeId={}", challenge.challengeId);
+    } catch (const std::exception& error) {
+        online_.log().Warning("[ChallengePush] Failed to save prepared challenge record: {}", error.what());
+    }
+}
+
+Task<bool> ChallengeBackend::RequestChallengePushNotificationAsync(ChallangeStatus challenge) {
+    const wire::CreateChallengeRequest request{challenge.challengeId,      challenge.targetPlayerId,
+                                               challenge.targetPlayerName, challenge.sourcePlayerName,
+                                               challenge.sourceElo,        challenge.sourceLevel,
+                                               challenge.sourceLobbyId};
+    try {
+        const auto answer = co_await online_.services.challengePush.CreateChallengeRequest(request);
+        online_.log().Info("[ChallengePush] CreateChallengeRequest answered. localChallengeId={}, answer={}",
+                           challenge.challengeId, DumpJson(ToJson(answer)));
+        co_return true;
+    } catch (const std::exception& error) {
+        online_.log().Error("[ChallengePush] Cloud Code CreateChallengeRequest failed: {}", error.what());
+        co_return false;
+    }
+}
+
+Task<std::optional<wire::PendingChallengeRecord>> ChallengeBackend::GetPendingChallengeRecordFromCloudCodeAsync(
+    std::string challengeId) {
+    const Log& log = online_.log();
+    log.Info("[ChallengePushTrace] Looking up the pending challenge. challengeId={}, playerId={}, signedIn={}",
+             challengeId, online_.PlayerId(), BoolText(online_.services.authentication.IsSignedIn()));
+    try {
+        const auto answer = co_await online_.services.challengePush.GetPendingChallengeRequest(challengeId);
+        if (answer.success) {
+            log.Info("[ChallengePushTrace] Found the pending challenge. record={}", DumpJson(ToJson(answer.challenge)));
+            co_return answer.challenge;
+        }
+        log.Warning("[ChallengePush] There is no pending challenge: {} answer={}", answer.error,
+                    DumpJson(ToJson(answer)));
+    } catch (const std::exception& error) {
+        log.Warning("[ChallengePush] GetPendingChallengeRequest failed: {}", error.what());
+    }
+    co_return std::nullopt;
+}
+
+Task<> ChallengeBackend::MarkChallengeConsumedAsync(std::string challengeId, std::string status) {
+    if (challengeId.empty()) co_return;
+    try {
+        const auto answer = co_await online_.services.challengePush.MarkChallengeConsumed(challengeId, status);
+        online_.log().Info("[ChallengePush] MarkChallengeConsumed answered. success={}, challengeId={}, status={}, error={}",
+                           BoolText(answer.success), answer.challengeId, answer.status, answer.error);
+    } catch (const std::exception& error) {
+        online_.log().Warning("[ChallengePush] MarkChallengeConsumed failed: {}", error.what());
+    }
+}
+
+}  // namespace vantor

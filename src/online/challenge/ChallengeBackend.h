@@ -1,0 +1,32 @@
+// The server's records of challenges. Every call logs its outcome and never fails.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Task.h"
+#include "online/ChallangeStatus.h"
+#include "wire/messages/Push.h"
+
+namespace vantor {
+
+struct OnlineContext;
+
+class ChallengeBackend final : public TaskOwner {
+public:
+    explicit ChallengeBackend(const OnlineContext& online);
+
+    // A copy in the challenger's own cloud save, for whoever has to find out why a push went astray.
+    Task<> SaveChallengeRequestForBackendDiagnosticsAsync(ChallangeStatus challenge, bool liveLobbyChallengeSent);
+    // Gives whether the server has taken the challenge.
+    Task<bool> RequestChallengePushNotificationAsync(ChallangeStatus challenge);
+    Task<std::optional<wire::PendingChallengeRecord>> GetPendingChallengeRecordFromCloudCodeAsync(
+        std::string challengeId);
+    // The status is "opened", "accepted", "declined" or "dismissed".
+    Task<> MarkChallengeConsumedAsync(std::string challengeId, std::string status = "opened");
+
+private:
+    const OnlineContext& online_;
+};
+
+}  // namespace vantor

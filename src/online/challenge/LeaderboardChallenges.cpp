@@ -1,0 +1,84 @@
+#include "online/challenge/LeaderboardChallenges.h"
+
+#include "account/config/RemoteConfig.h"
+#include "base/Text.h"
+#include "online/challenge/ChallengeBackend.h"
+#include "online/challenge/ChallengeExchange.h"
+#include "online/challenge/ChallengeRules.h"
+#include "online/challenge/ChallengeState.h"
+#include "online/challenge/PushAllowance.h"
+#include "online/lobby/LobbyManager.h"
+
+namespace vantor {
+
+LeaderboardChallenges::LeaderboardChallenges(ChallengeState& state, ChallengeExchange& exchange,
+                                             PushAllowance& allowance, ChallengeBackend& backend)
+    : TaskOwner(state.loop()), state_(state), exchange_(exchange), allowance_(allowance), backend_(backend) {}
+
+bool LeaderboardChallenges::HasPendingOutgoingChallengeForPlayer(const std::string& playerId) const {
+    const ChallangeStatus& mine = state_.myChallangeStatus;
+    return !playerId.empty() && mine.challangeStatus == challangeStatusValues::challanging &&
+           mine.targetPlayerId == playerId;
+}
+
+bool LeaderboardChallenges::MayChallenge(const std::string& receiverPlayerId) const {
+    const Log& log = state_.online.log();
+    if (receiverPlayerId.empty()) {
+        log.Warning("[ChallengePush] Cannot request a challenge without a receiver.");
+    } else if (state_.online.PlayerId().empty()) {
+        log.Warning("[ChallengePush] Cannot request a challenge before authentication.");
+    } else if (receiverPlayerId == state_.online.PlayerId()) {
+        log.Warning("[ChallengePush] Cannot challenge yourself.");
+    } else if (HasPendingOutgoingChallengeForPlayer(receiverPlayerId)) {
+        log.Info("[ChallengePush] A challenge is pending already. receiverPlayerId={}, challengeId={}",
+                 receiverPlayerId, state_.myChallangeStatus.challengeId);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+Task<ChallengeRequestResult> LeaderboardChallenges::RequestChallengeFromLeaderboardAsync(
+    std::string receiverPlayerId, std::string receiverPlayerName) {
+    if (!MayChallenge(receiverPlayerId)) co_return ChallengeRequestResult{};
+    const std::string id = CreateChallengeId(loop().clock().UtcNow(), state_.online.PlayerId(), receiverPlayerId);
+    const std::optional<wire::Lobby>& lobby = state_.lobby.CurrentLobby();
+    if (!lobby || !lobby->FindPlayer(receiverPlayerId)) co_return co_await Push(receiverPlayerId, receiverPlayerName, id);
+
+    const bool sent = co_await exchange_.SendChallenge(receiverPlayerId, receiverPlayerName, id);
+    state_.online.log().Info(
+        "[ChallengePush] The receiver is already in the current lobby; the push challenge is skipped. "
+        "receiverPlayerId={}, challengeId={}, liveLobbyChallengeSent={}",
+        receiverPlayerId, id, BoolText(sent));
+    co_return ChallengeRequestResult{.Success = sent, .ChallengeId = id, .UsedLiveLobbyChallenge = sent};
+}
+
+Task<ChallengeRequestResult> LeaderboardChallenges::Push(std::string receiverPlayerId, std::string receiverPlayerName,
+                                                         std::string challengeId) {
+    const OnlineContext& online = state_.online;
+    const std::string myId = online.PlayerId();
+    const std::optional<std::string> day = allowance_.TryConsumeChallengePushAllowance(myId);
+    if (!day) {
+        online.log().Warning("[ChallengePush] Push challenge limit reached. max={}",
+                             online.pushConfig.MaxChallengePushNotificationsPerUtcDay);
+        co_return ChallengeRequestResult{.ChallengeId = challengeId, .PushChallengeLimitReached = true};
+    }
+
+    const ChallangeStatus before = state_.myChallangeStatus;
+    state_.BeginOutgoing(receiverPlayerId, receiverPlayerName, challengeId);
+    const ChallangeStatus challenge = state_.myChallangeStatus;
+    co_await backend_.SaveChallengeRequestForBackendDiagnosticsAsync(challenge, false);
+    if (!co_await backend_.RequestChallengePushNotificationAsync(challenge)) {
+        allowance_.GiveBack(myId, *day);
+        // Whatever has replaced it meanwhile is newer.
+        if (state_.myChallangeStatus == challenge) state_.myChallangeStatus = before;
+        co_return ChallengeRequestResult{.ChallengeId = challengeId};
+    }
+    online.log().Info(
+        "[ChallengePush] Leaderboard challenge prepared. receiverPlayerId={}, challengeId={}, "
+        "liveLobbyChallengeSent=False",
+        receiverPlayerId, challengeId);
+    co_return ChallengeRequestResult{.Success = true, .ChallengeId = challengeId};
+}
+
+}  // namespace vantor

@@ -1,0 +1,27 @@
+// What the lobby tells the challenge manager, which connects this when it is created.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/Task.h"
+#include "wire/Lobby.h"
+
+namespace vantor {
+
+struct LobbyChallengePort {
+    std::function<void()> OnLobbyEntered = [] {};
+    // Empties the local record without writing to the lobby.
+    std::function<void()> ClearMyChallangeStatus = [] {};
+    std::function<Task<>()> ResetMyChallangeStatus = [] { return Task<>(); };
+    std::function<Task<bool>(const wire::Lobby&, const std::string& reason)>
+        ResetChallengeStatusIfRelevantPlayerMissingAsync =
+            [](const wire::Lobby&, const std::string&) { return TaskFromResult(false); };
+
+    std::function<void()> CheckForIncomingChallenges = [] {};
+    std::function<void()> CheckForAcceptedChallenges = [] {};
+    // Some player's status has turned to "accepted".
+    std::function<Task<>()> AcceptOwnChallenge = [] { return Task<>(); };
+};
+
+}  // namespace vantor

@@ -1,0 +1,172 @@
+#include "online/lobby/LobbyManager.h"
+
+#include <algorithm>
+
+#include "account/PlayerAuthenticator.h"
+#include "cloud/Services.h"
+#include "online/OnlineContext.h"
+#include "online/lobby/LobbyRecords.h"
+#include "online/relay/RelayManager.h"
+
+namespace vantor {
+
+using wire::Lobby;
+
+LobbyManager::LobbyManager(SceneObject& object, const OnlineContext& online, RelayManager& relay)
+    : Component(object),
+      online_(online),
+      relay_(relay),
+      membership_(online),
+      directory_(online),
+      window_(online, membership_),
+      events_(*this, online, membership_, window_, challenges) {
+    relay.currentLobbyId = [this] { return CurrentLobbyId(); };
+}
+
+void LobbyManager::Start() {
+    JoinLobbyOptions = CreateLocalPlayer(online_);
+}
+
+bool LobbyManager::IsLobbyAvailable(const Lobby& lobby) {
+    const std::string status = lobby.Value(KeyLobbyStatus).value_or("");
+    return lobby.AvailableSlots() > 0 && (status.empty() || status == ToString(LobbyStatusValues::open));
+}
+
+std::vector<wire::LobbyPlayer> LobbyManager::GetOtherPlayers() const {
+    if (CurrentLobby()) return CurrentLobby()->players;
+    log().Warning("[Lobby] There are no players to list without a current lobby.");
+    return {};
+}
+
+Task<int> LobbyManager::GetTotalLobbyCountAsync() {
+    co_return static_cast<int>((co_await GetLobbies()).size());
+}
+
+Task<int> LobbyManager::GetAvailableLobbyCountAsync() {
+    co_return static_cast<int>(std::ranges::count_if(co_await GetLobbies(), IsLobbyAvailable));
+}
+
+Task<> LobbyManager::SignInAndJoinLobby() {
+    if (!online_.authenticator.IsInitialized()) {
+        co_await online_.authenticator.InitializeServicesWithEnv();
+        co_await online_.services.authentication.SignInAnonymouslyAsync();
+        log().Warning("[Lobby] Signed in ahead of the start-up sequence. PlayerId={}", online_.PlayerId());
+    }
+    playerName = online_.authenticator.ServicePlayerName();
+    try {
+        co_await JoinAnyOrCreate();
+    } catch (const wire::ServiceError& error) {
+        log().Error("LobbyManager error: {}", error.what());
+    } catch (const std::exception& error) {
+        log().Error("Unexpected LobbyManager startup error: {}", error.what());
+    }
+}
+
+Task<> LobbyManager::JoinAnyOrCreate() {
+    const std::vector<Lobby> lobbies = co_await GetLobbies();
+    for (const Lobby& lobby : lobbies) {
+        // A push challenge may have been accepted meanwhile, and its lobby is the one to stay in.
+        if (CurrentLobby()) break;
+        if (lobby.Value(KeyLobbyStatus) != ToString(LobbyStatusValues::open) || lobby.AvailableSlots() <= 0) continue;
+        log().Info("[Lobby] {} has {} free slots.", lobby.name, lobby.AvailableSlots());
+        co_await JoinLobby(lobby.id, lobby.name);
+    }
+    if (!CurrentLobby()) co_await CreateOwnLobbyAsync();
+}
+
+Task<> LobbyManager::CreateOwnLobbyAsync() {
+    if (CurrentLobby() && !membership_.itsMyLobby()) co_await LeaveCurrentLobbyAsync(true);
+    const wire::CreateLobby request{online_.authenticator.ServicePlayerName() + " Lobby", maxPlayerSlots,
+                                    CreateLobbyData(online_, playerName), CreateLocalPlayer(online_)};
+    Enter(co_await online_.services.lobbies.CreateLobbyAsync(request), true);
+    locallyRemovedLobbyIds.erase(myLobbyID());
+    log().Info("[Lobby] Created lobby: {}", request.name);
+
+    membership_.StartOrRestartHeartbeat();
+    co_await events_.SubscribeToLobbyEventsSafe();
+    co_await GetLobbies();
+    window_.QueueWithLobbies();
+}
+
+Task<bool> LobbyManager::JoinLobby(std::string lobbyID, std::string lobbyName) {
+    try {
+        Enter(co_await online_.services.lobbies.JoinLobbyByIdAsync(lobbyID, JoinLobbyOptions), false);
+    } catch (const wire::ServiceError& error) {
+        log().Error("[Lobby] Failed to join {}: {}", lobbyName, error.what());
+        // The lobby that was left for this one is not there to go back to.
+        if (CurrentLobby() && membership_.isLeaving) events_.CleanUpAfterLobbyExit();
+        co_return false;
+    }
+    log().Info("Joined lobby: {}", lobbyName);
+    co_await events_.SubscribeToLobbyEventsSafe();
+    window_.QueueWithLobbies();
+    co_return membership_.IsIn(lobbyID);
+}
+
+void LobbyManager::Enter(Lobby lobby, bool isMine) {
+    membership_.myLobbyID = isMine ? lobby.id : "";
+    membership_.CurrentLobby = std::move(lobby);
+    membership_.isLeaving = false;
+    challenges.OnLobbyEntered();
+}
+
+Task<> LobbyManager::LeaveCurrentLobbyAsync(bool withCleanUp) {
+    if (!CurrentLobby()) {
+        log().Warning("[Lobby] Leave was called without a current lobby.");
+        // The lobby may have ended under a running game, whose opponent must still see the player go.
+        co_await relay_.LeaveRelaySessionAsync(false);
+        if (withCleanUp) co_await events_.CleanUpAfterLobbyExit();
+        co_return;
+    }
+
+    const std::string lobbyId = CurrentLobbyId();
+    membership_.isLeaving = true;
+    if (online_.ports.game.IsBeingPlayed()) online_.ports.game.AbortNetworkGameFromLobbyExit();
+    try {
+        co_await relay_.LeaveRelaySessionAsync(true);
+    } catch (const std::exception& error) {
+        log().Warning("[Lobby] Relay clean-up failed before the lobby leave or delete: {}", error.what());
+    }
+    if (membership_.IsIn(lobbyId)) co_await DeleteOrLeave(lobbyId);
+
+    // A join or a create that finished meanwhile is not to be undone.
+    if (!membership_.isLeaving) co_return;
+    challenges.ClearMyChallangeStatus();
+    if (withCleanUp) co_await events_.CleanUpAfterLobbyExit();
+}
+
+Task<> LobbyManager::DeleteOrLeave(std::string lobbyId) {
+    try {
+        if (membership_.itsMyLobby()) {
+            log().Info("[Lobby] Deleting lobby {}.", lobbyId);
+            co_await online_.services.lobbies.DeleteLobbyAsync(lobbyId);
+            locallyRemovedLobbyIds.insert(lobbyId);
+            if (myLobbyID() == lobbyId) membership_.myLobbyID.clear();
+        } else {
+            log().Info("[Lobby] Leaving lobby {}.", lobbyId);
+            co_await online_.services.lobbies.RemovePlayerAsync(lobbyId, online_.PlayerId());
+        }
+    } catch (const wire::ServiceError& error) {
+        log().Error("[Lobby] Failed to leave the lobby: {}", error.what());
+    }
+}
+
+// The process may end before this does. The server then sees the connection close, which comes to the same.
+Task<> LobbyManager::TearDown() {
+    log().Info("[Lobby] The application quits.");
+    co_await TearDownStep("leave the relay", relay_.LeaveRelaySessionAsync(false));
+    if (!CurrentLobby()) co_return;
+    co_await TearDownStep("unsubscribe", events_.UnsubscribeFromLobbyEvents());
+    co_await TearDownStep("reset the challenge", challenges.ResetMyChallangeStatus());
+    co_await TearDownStep("leave the lobby", LeaveCurrentLobbyAsync(false));
+}
+
+Task<> LobbyManager::TearDownStep(const char* step, Task<> work) {
+    try {
+        co_await work;
+    } catch (const std::exception& error) {
+        log().Warning("[Lobby] Failed to {} while quitting: {}", step, error.what());
+    }
+}
+
+}  // namespace vantor

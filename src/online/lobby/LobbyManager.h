@@ -1,0 +1,89 @@
+// The front door to the player's lobby: finds one at start-up, creates, joins and leaves.
+//
+// A lobby is where two players meet; their challenges run through its player data.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "online/lobby/LobbyChallengePort.h"
+#include "online/lobby/LobbyDirectory.h"
+#include "online/lobby/LobbyEvents.h"
+#include "online/lobby/LobbyMembership.h"
+#include "online/lobby/LobbyUiRefresh.h"
+
+namespace vantor {
+
+class RelayManager;
+
+class LobbyManager final : public Component {
+public:
+    using LobbyStatusValues = vantor::LobbyStatusValues;
+
+    LobbyManager(SceneObject& object, const OnlineContext& online, RelayManager& relay);
+
+    // Has a free slot, and a status that is "open" or missing.
+    static bool IsLobbyAvailable(const wire::Lobby& lobby);
+
+    // A local copy that follows the service's. Take what you need from it before waiting.
+    const std::optional<wire::Lobby>& CurrentLobby() const { return membership_.CurrentLobby; }
+    // Empty outside a lobby.
+    std::string CurrentLobbyId() const { return CurrentLobby() ? CurrentLobby()->id : ""; }
+    const std::string& myLobbyID() const { return membership_.myLobbyID; }
+    std::string GetSafeLobbyName() const { return membership_.GetSafeLobbyName(); }
+    // The local player included.
+    std::vector<wire::LobbyPlayer> GetOtherPlayers() const;
+    bool IsLobbyLocallyRemoved(const std::string& lobbyId) const { return locallyRemovedLobbyIds.contains(lobbyId); }
+
+    // Joins the first open lobby, or else creates one. Fails only when the sign-in does.
+    Task<> SignInAndJoinLobby();
+    // Lets every failure through.
+    Task<> CreateOwnLobbyAsync();
+    void CreateOwnLobby() { CreateOwnLobbyAsync(); }
+    // Gives whether the player is in that lobby now. `lobbyName` is for the log.
+    Task<bool> JoinLobby(std::string lobbyID, std::string lobbyName);
+    // Ends a running network game first. Without clean-up `CurrentLobby` stays set until the next join or create.
+    Task<> LeaveCurrentLobbyAsync(bool withCleanUp);
+    void LeaveCurrentLobby() { LeaveCurrentLobbyAsync(true); }
+    Task<bool> SetLobbyStatus(LobbyStatusValues status) { return membership_.SetLobbyStatus(status); }
+
+    // These never fail; a query that does gives no lobbies and clears `LastLobbyQuerySucceeded`.
+    Task<std::vector<wire::Lobby>> GetLobbies() { return directory_.GetLobbies(); }
+    Task<int> GetTotalLobbyCountAsync();
+    Task<int> GetAvailableLobbyCountAsync();
+    int CurrentLobbyCount() const { return directory_.CurrentLobbyCount; }
+    bool LastLobbyQuerySucceeded() const { return directory_.LastLobbyQuerySucceeded; }
+
+    Task<std::optional<wire::Lobby>> QueryLobbyByIdAsync(std::string lobbyId) {
+        return directory_.QueryLobbyByIdAsync(std::move(lobbyId));
+    }
+
+    int maxPlayerSlots = 2;
+    LobbyChallengePort challenges;
+
+private:
+    void Start() override;
+    void OnApplicationQuit() override { TearDown(); }
+
+    Task<> JoinAnyOrCreate();
+    void Enter(wire::Lobby lobby, bool isMine);
+    Task<> DeleteOrLeave(std::string lobbyId);
+    Task<> TearDown();
+    Task<> TearDownStep(const char* step, Task<> work);
+
+    const OnlineContext& online_;
+    RelayManager& relay_;
+    LobbyMembership membership_;
+    LobbyDirectory directory_;
+    LobbyUiRefresh window_;
+    LobbyEvents events_;
+    std::string playerName;
+    // The player data of every join, as it was at the start.
+    wire::LobbyData JoinLobbyOptions;
+    std::set<std::string> locallyRemovedLobbyIds;
+};
+
+}  // namespace vantor
