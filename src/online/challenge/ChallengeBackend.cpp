@@ -35,10 +35,9 @@ Task<> ChallengeBackend::SaveChallengeRequestForBackendDiagnosticsAsync(Challang
 }
 
 Task<bool> ChallengeBackend::RequestChallengePushNotificationAsync(ChallangeStatus challenge) {
-    const wire::CreateChallengeRequest request{challenge.challengeId,      challenge.targetPlayerId,
-                                               challenge.targetPlayerName, challenge.sourcePlayerName,
-                                               challenge.sourceElo,        challenge.sourceLevel,
-                                               challenge.sourceLobbyId};
+    const wire::CreateChallengeRequest request{
+        challenge.challengeId, challenge.targetPlayerId, challenge.targetPlayerName, challenge.sourcePlayerName,
+        challenge.sourceElo,   challenge.sourceLevel,    challenge.sourceLobbyId};
     try {
         const auto answer = co_await online_.services.challengePush.CreateChallengeRequest(request);
         online_.log().Info("[ChallengePush] CreateChallengeRequest answered. localChallengeId={}, answer={}",
@@ -73,8 +72,9 @@ Task<> ChallengeBackend::MarkChallengeConsumedAsync(std::string challengeId, std
     if (challengeId.empty()) co_return;
     try {
         const auto answer = co_await online_.services.challengePush.MarkChallengeConsumed(challengeId, status);
-        online_.log().Info("[ChallengePush] MarkChallengeConsumed answered. success={}, challengeId={}, status={}, error={}",
-                           BoolText(answer.success), answer.challengeId, answer.status, answer.error);
+        online_.log().Info(
+            "[ChallengePush] MarkChallengeConsumed answered. success={}, challengeId={}, status={}, error={}",
+            BoolText(answer.success), answer.challengeId, answer.status, answer.error);
     } catch (const std::exception& error) {
         online_.log().Warning("[ChallengePush] MarkChallengeConsumed failed: {}", error.what());
     }

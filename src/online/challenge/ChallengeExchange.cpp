@@ -24,7 +24,8 @@ bool ChallengeExchange::MayChallenge(const std::string& targetPlayerId) const {
         log.Error("❌ SendChallenge: targetPlayerId is null/empty.");
     } else if (targetPlayerId == state_.online.PlayerId()) {
         log.Warning("⚠️ SendChallenge: Cannot challenge yourself.");
-    } else if (const LobbyPlayer* target = lobby->FindPlayer(targetPlayerId); !IsPlayerNetworkProtocolCompatible(target)) {
+    } else if (const LobbyPlayer* target = lobby->FindPlayer(targetPlayerId);
+               !IsPlayerNetworkProtocolCompatible(target)) {
         log.Warning("[NetworkGame] Cannot challenge incompatible client. targetId={}, {}", targetPlayerId,
                     DescribeProtocolMismatch(target));
     } else {
@@ -43,14 +44,11 @@ Task<bool> ChallengeExchange::SendChallenge(std::string targetPlayerId, std::str
     state_.BeginOutgoing(targetPlayerId, targetName, challengeId);
 
     const ChallangeStatus sent = state_.myChallangeStatus;
-    const wire::LobbyDataUpdate entries{{KeySourceStatus, StatusChallanging},
-                                        {KeyTargetPlayerId, sent.targetPlayerId},
-                                        {KeySourceId, sent.sourceId},
-                                        {KeySourcePlayerName, sent.sourcePlayerName},
-                                        {KeySourceElo, sent.sourceElo},
-                                        {KeySourceLevel, sent.sourceLevel},
-                                        {KeyChallengeId, sent.challengeId},
-                                        {KeyNetworkProtocol, NetworkGameProtocol::CurrentVersionString()}};
+    const wire::LobbyDataUpdate entries{
+        {KeySourceStatus, StatusChallanging}, {KeyTargetPlayerId, sent.targetPlayerId},
+        {KeySourceId, sent.sourceId},         {KeySourcePlayerName, sent.sourcePlayerName},
+        {KeySourceElo, sent.sourceElo},       {KeySourceLevel, sent.sourceLevel},
+        {KeyChallengeId, sent.challengeId},   {KeyNetworkProtocol, NetworkGameProtocol::CurrentVersionString()}};
     try {
         co_await state_.UpdateMyLobbyPlayerDataAsync(sent.sourceLobbyId, entries, "send-challenge");
     } catch (const wire::ServiceError& error) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/Task.h"
-#include "online/OnlineContext.h"
 #include "online/ChallangeStatus.h"
+#include "online/OnlineContext.h"
 #include "wire/Lobby.h"
 
 namespace vantor {

@@ -80,7 +80,8 @@ Task<bool> ChallengerLobby::MoveTo(Lobby source) {
                     lobby.CurrentLobby() ? lobby.CurrentLobbyId() : "null");
         co_return false;
     }
-    if (lobby.CurrentLobby()) ApplyChallengeSenderDataFromLobbyPlayer(lobby.CurrentLobby()->FindPlayer(challenge.sourceId));
+    if (lobby.CurrentLobby())
+        ApplyChallengeSenderDataFromLobbyPlayer(lobby.CurrentLobby()->FindPlayer(challenge.sourceId));
     log.Info("[ChallengePush] Joined the source lobby {}.", source.id);
     co_return true;
 }

@@ -43,7 +43,8 @@ Task<ChallengeRequestResult> LeaderboardChallenges::RequestChallengeFromLeaderbo
     if (!MayChallenge(receiverPlayerId)) co_return ChallengeRequestResult{};
     const std::string id = CreateChallengeId(loop().clock().UtcNow(), state_.online.PlayerId(), receiverPlayerId);
     const std::optional<wire::Lobby>& lobby = state_.lobby.CurrentLobby();
-    if (!lobby || !lobby->FindPlayer(receiverPlayerId)) co_return co_await Push(receiverPlayerId, receiverPlayerName, id);
+    if (!lobby || !lobby->FindPlayer(receiverPlayerId))
+        co_return co_await Push(receiverPlayerId, receiverPlayerName, id);
 
     const bool sent = co_await exchange_.SendChallenge(receiverPlayerId, receiverPlayerName, id);
     state_.online.log().Info(

@@ -43,10 +43,11 @@ Task<> OpenedNotifications::HandleChallengePushNotificationOpenedAsync(PendingCh
         co_return log.Info("[ChallengePush] Duplicate challenge ignored. challengeId={}", id);
     }
     if (notification.SenderPlayerId.empty()) log.Warning("[ChallengePush] The notification {} names no sender.", id);
-    log.Info("[ChallengePushTrace] Handling a notification. challengeId={}, senderPlayerId={}, senderLobbyId={}, "
-             "authSignedIn={}, authPlayerId={}",
-             id, notification.SenderPlayerId, notification.SenderLobbyId,
-             BoolText(state_.online.services.authentication.IsSignedIn()), state_.online.PlayerId());
+    log.Info(
+        "[ChallengePushTrace] Handling a notification. challengeId={}, senderPlayerId={}, senderLobbyId={}, "
+        "authSignedIn={}, authPlayerId={}",
+        id, notification.SenderPlayerId, notification.SenderLobbyId,
+        BoolText(state_.online.services.authentication.IsSignedIn()), state_.online.PlayerId());
 
     if (!co_await WaitForAuthenticationReadyAsync(ChallengePushAuthenticationWaitMilliseconds)) {
         co_return Explain(id, kNotSignedIn);

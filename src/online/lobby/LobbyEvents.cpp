@@ -126,8 +126,8 @@ Task<> LobbyEvents::OnLobbyChanged(cloud::LobbyChanges changes) {
     if (!changes.playersLeft.empty()) RaisePlayerLeftEvents(departed);
 
     // This covers an opponent who has just left, too.
-    const bool wasReset =
-        co_await challenges_.ResetChallengeStatusIfRelevantPlayerMissingAsync(*changes.result, "OnLobbyChanged.ApplyToLobby");
+    const bool wasReset = co_await challenges_.ResetChallengeStatusIfRelevantPlayerMissingAsync(
+        *changes.result, "OnLobbyChanged.ApplyToLobby");
     if (!IsFollowing(lobbyId)) co_return;
     if (!wasReset && AnyStatusTurnedTo(changes.playerData, StatusChallanging)) challenges_.CheckForIncomingChallenges();
     if (!wasReset && AnyStatusTurnedTo(changes.playerData, StatusAccepted)) challenges_.CheckForAcceptedChallenges();
