@@ -38,5 +38,7 @@ inline constexpr float kRadius = 10;
 inline constexpr float kWindowRadius = 16;
 inline constexpr float kTouchSize = 48;
 inline constexpr float kIconSize = 24;
+// A backdrop reaches this far below its parent, which may end above a banner, so that it dims the whole screen.
+inline constexpr float kBackdropOverhang = 60;
 
 }  // namespace vantor::theme

@@ -72,8 +72,9 @@ Piece Window(WindowOptions options) {
 
     return Layer({std::move(frame)})
         .Named("Window")
-        .Padding({kGap, 28})
-        .Landscape(Change().Padding(kGap))
+        .Margin({0, 0, 0, -kBackdropOverhang})
+        .Padding({kGap, 28, kGap, 28 + kBackdropOverhang})
+        .Landscape(Change().Padding({kGap, kGap, kGap, kGap + kBackdropOverhang}))
         .Tint(BackdropColor)
         .BlocksPointer();
 }

@@ -49,6 +49,8 @@ void ConnectMatch(GameController& match, UIController& ui) {
     ui.ports.toggleFastPlay = [&match] { match.OnToggleFastPlay(); };
     ui.ports.toggleDebug = [&match] { match.OnToggleDebug(); };
     ui.ports.toggleQAI = [&match] { match.OnToggleQAI(); };
+    // A resumed trick has no start and no card to announce whose turn it is.
+    match.LocalRestoredRoundContinued.Connect([&](float) { ui.OnCardPlayed(&match, &match.Model()); }).Release();
     match.NetworkGameEnded.Connect([&ui](const std::string& reason) { ui.OnNetworkGameEnded(reason); }).Release();
 }
 

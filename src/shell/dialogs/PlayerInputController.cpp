@@ -56,8 +56,12 @@ std::string PlayerInputController::sanitizeName(std::string_view name) {
 }
 
 void PlayerInputController::setPlaceHolder(const std::string& name) {
+    OfferForEditing(name, theme::MutedTextColor);
+}
+
+void PlayerInputController::OfferForEditing(const std::string& name, Color rulesColor) {
     NameInput->SetText(sanitizeName(name));
-    InputRules->SetColor(theme::MutedTextColor);
+    InputRules->SetColor(rulesColor);
     if (auto* canvas = NameInput->Enclosing<ui::Canvas>()) canvas->SetFocus(NameInput);
 }
 
@@ -68,8 +72,7 @@ void PlayerInputController::AllowCancel(bool allowed) {
 void PlayerInputController::onOkClick() {
     const std::string name = NameInput->Text();
     if (!IsValidName(name)) {
-        NameInput->SetText(sanitizeName(name));
-        InputRules->SetColor(kRefused);
+        OfferForEditing(name, kRefused);
         return;
     }
     InputRules->SetColor(kAccepted);

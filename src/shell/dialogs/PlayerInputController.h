@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Math.h"
 #include "engine/scene/GameEvent.h"
 
 namespace vantor {
@@ -31,6 +32,8 @@ public:
     void onCancelClick();
 
 private:
+    void OfferForEditing(const std::string& name, Color rulesColor);
+
     ui::TextInput* NameInput = nullptr;
     ui::Label* InputRules = nullptr;
     SceneObject* btnCancel = nullptr;

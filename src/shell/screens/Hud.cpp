@@ -11,7 +11,7 @@ constexpr float kSmallText = 14;
 // clang-format off
 
 Piece Plaque(Pieces content) {
-    return Row(std::move(content)).Gap(10).Padding({10, 2}).Tint(theme::BackgroundColor).Radius(theme::kRadius)
+    return Row(std::move(content)).Gap(10).Padding({10, 2}).Tint(theme::BackgroundColor.WithAlpha(1)).Radius(theme::kRadius)
         .Border(theme::HairlineColor)
         .Landscape(Change().Vertical().Gap(6).Padding({10, 8}).Width(kSideWidth).Height(ui::kAuto));
 }

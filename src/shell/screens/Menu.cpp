@@ -4,18 +4,25 @@
 #include "shell/screens/Screens.h"
 
 namespace vantor::screens {
+namespace {
 
 using namespace widgets;
 
 // clang-format off
 
+// The inn's sign.
 Piece Logo() {
     return Column({
-        Heading("Vantor").FontSize(88).Centered().Outlined().Height(92),
-        Picture("art/flourish.svg").Size(280, 22).AlignX(Align::Center),
-        Label("Sevens are always trump").Serif().FontSize(22).Centered().Outlined(),
-    }).Named("Logo").Gap(4);
+        Heading("Vantor").FontSize(68).Centered().Height(66),
+        Picture("art/flourish.svg").Size(250, 20).AlignX(Align::Center),
+        Label("Sevens are always trump").Serif().FontSize(20).Centered(),
+    }).Named("Logo").Gap(2).Width(300).AlignX(Align::Center).Padding({theme::kPadding, 8, theme::kPadding, 12})
+        .Tint(theme::PanelAltColor.WithAlpha(1)).Radius(theme::kWindowRadius).Border(theme::TrimColor, 3)
+        .Shadow({.color = theme::ShadowColor, .blur = 12, .width = 2, .drop = 4})
+        .Then([](ui::Block& sign) { sign.SetShade(0.4F); });
 }
+
+}  // namespace
 
 Piece Menu(UIController& ui) {
     GameScreen& screen = ui.screen;
@@ -23,7 +30,6 @@ Piece Menu(UIController& ui) {
         return TileButton(icon, caption, [&ui, open] { (ui.*open)(); }).Height(80);
     };
     return Column({
-        Spacer(),
         Logo(),
         Spacer(),
         Button(icons::kPlay, "Play", [&ui] { ui.showLevelChoose(); }, Tone::Primary)
@@ -31,14 +37,14 @@ Piece Menu(UIController& ui) {
             .Landscape(Change().Size(300, 60).AlignX(Align::Center)),
         Grid(3, {
             tile(icons::kStatistics, "Statistics", &UIController::ShowAllTimeStatisticsMessageBox).As("btnStats", screen.btnStats),
-            tile(icons::kLeaderboard, "Ranking", &UIController::ShowLeaderBoard).As("btnLeaderBoard", screen.btnLeaderBoard),
+            tile(icons::kLeaderboard, "Leaderboard", &UIController::ShowLeaderBoard).As("btnLeaderBoard", screen.btnLeaderBoard),
             tile(icons::kShop, "Shop", &UIController::ShowShop).As("btnShop", screen.btnShop),
             tile(icons::kRules, "Rules", &UIController::ShowRulesMessageBox).As("btnRules", screen.btnRules),
             tile(icons::kSettings, "Settings", &UIController::showSettings).As("btnSettings", screen.btnSettings),
             tile(icons::kCommunity, "Community", &UIController::OpenCommunityLink).As("btnDiscord", screen.btnDiscord),
         }).Landscape(Change().Columns(6).Gap(8)),
     }).As("Menu", screen.Menu).Size(440, Fill()).Padding({0, 200, 0, 48})
-        .Landscape(Change().Width(610).Padding({0, 44, 0, 8}));
+        .Landscape(Change().Width(610).Padding({0, 48, 0, 8}));
 }
 
 Piece LoadingScreen(UIController& ui) {
@@ -57,7 +63,7 @@ Piece LoadingScreen(UIController& ui) {
                 screen.DebugProgressBar = &place.object().AddChild("Progress").Add<ProgressBarController>();
             }),
     }).As("LoadingScreen", screen.LoadingScreen).Size(Fill()).Gap(28).ContentY(Align::Center)
-        .Tint(theme::BackdropColor);
+        .Margin({0, 0, 0, -theme::kBackdropOverhang}).Tint(theme::BackdropColor);
 }
 
 // clang-format on

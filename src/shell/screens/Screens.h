@@ -16,7 +16,6 @@ inline constexpr float kSideWidth = 154;
 // Builds all of it below the controller's object.
 void BuildAll(UIController& ui, ClientIdentityManager& profile, const UIChannels& channels);
 
-widgets::Piece Logo();
 widgets::Piece LoadingScreen(UIController& ui);
 widgets::Piece Hud(UIController& ui);
 widgets::Piece Menu(UIController& ui);

@@ -1,0 +1,20 @@
+// The stretches that most journeys share, walked by taps as a player would.
+#pragma once
+
+#include <string>
+
+#include "journeys/World.h"
+
+namespace vantor::test {
+
+// From launch to the menu: gives the name if it is asked for and closes the rules or a "Server Error".
+void ReachMenu(Player& player, const std::string& name = "Anna_Banana");
+// From the menu through level and bet; `level` is "Learn", "Normal", "Hard" or "Extreme".
+void PlaceBet(Player& player, const std::string& level);
+// Closes any ad on the way. False when the match ended instead.
+bool AwaitMyMove(World& world, Player& player);
+// Ends the trick where that is allowed, and else plays the leftmost card.
+void MakeMove(Player& player);
+void PlayToTheEnd(World& world, Player& player);
+
+}  // namespace vantor::test

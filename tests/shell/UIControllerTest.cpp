@@ -1,0 +1,175 @@
+#include "account/config/RemoteAppUpdateInfo.h"
+#include "online/ChallangeStatus.h"
+#include "rules/GameModel.h"
+#include "shell/APPDirector.h"
+#include "shell/ScreenFixture.h"
+#include "wire/Lobby.h"
+
+namespace vantor {
+namespace {
+
+using Result = GameModel::RoundWonResult;
+using enum GameModel::WonState;
+
+class UIControllerTest : public test::ScreenFixture {
+protected:
+    float ScaleOf(const char* name) { return scene.Find(name)->LocalScale().x; }
+
+    GameModel model;
+};
+
+TEST_F(UIControllerTest, TheHeaderPrefersWhatTheServicesKnowAndShakesWhatChanged) {
+    EXPECT_EQ(player.Text("PlayerGold"), "777");
+    EXPECT_EQ(ui.screen.PlayerIdLabel->Text(), "LocalID: " + profile.Identity().guid);
+
+    ui.ports.servicePlayerName = [] { return "<b>Anna"; };
+    profile.Identity().playerLevel = 9;
+    for (int gold : {900, 901, 902}) {
+        ui.ports.goldBalance = [gold] { return gold; };
+        ui.updateUserInfo();
+        RunFor(0.3);
+    }
+    EXPECT_EQ(player.Text("PlayerName"), "<b>Anna");
+    EXPECT_EQ(player.Text("PlayerLevel"), "Level: Extreme");
+    EXPECT_EQ(player.Text("PlayerGold"), "902");
+    EXPECT_GT(ScaleOf("PlayerGold"), 2);
+    EXPECT_EQ(ScaleOf("PlayerELO"), 1);
+    RunFor(1);
+    EXPECT_EQ(ScaleOf("PlayerGold"), 1);
+}
+
+TEST_F(UIControllerTest, TheButtonsOfAGameFollowLevelAndTurn) {
+    const struct {
+        int level;
+        bool myTurn, exit, hints;
+    } cases[] = {{0, true, true, true}, {4, false, false, false}, {5, true, false, true}, {8, true, false, true}, {9, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        model.Player.PlayerLevel = c.level;
+        model.Player.isMyTurn = c.myTurn;
+        ui.OnStartGame(nullptr, &model);
+        ui.OnStartTrick(nullptr, &model);
+        EXPECT_EQ(player.Visible("btnExitGame"), c.exit);
+        EXPECT_EQ(player.Visible("btnHint"), c.hints);
+        EXPECT_EQ(player.Visible("btnShowIndicator"), c.hints);
+        ui.OnWonTrick(nullptr, &model);
+        EXPECT_FALSE(player.Visible("btnHint"));
+    }
+}
+
+TEST_F(UIControllerTest, ARoundEndsWithItsReasonAndOnlyAWinWithTheEffect) {
+    const std::tuple<GameModel::WonState, Result, const char*> cases[] = {
+        {Won, Result::byBadMove, "You won by Bad Move"}, {Lost, Result::byTimeUpFail, "You lost by Time Up"},
+        {Won, Result::by4andLast, "You won by 4 and last"}, {undefined, Result::undefined, "You lost by Error!"}};
+    for (const auto& [state, result, text] : cases) {
+        model.Player.WonLastRound = state;
+        model.LastRoundResult = result;
+        ui.OnWonRound(nullptr, &model);
+        EXPECT_EQ(player.Text("InfoBox"), text);
+        EXPECT_EQ(player.Text("FlyingText"), text);
+        RunFor(1.7);
+        EXPECT_EQ(player.Visible("WinRoundLayer"), state == Won);
+        EXPECT_FALSE(scene.Find("FlyingText"));
+        RunFor(0.2);
+        EXPECT_FALSE(player.Visible("WinRoundLayer"));
+    }
+}
+
+TEST_F(UIControllerTest, AGameEndsWithTheStatisticsAndThreeSecondsLaterTheLeaderboard) {
+    std::string shown;
+    ui.ports.showLastGameStatistics = [&](GameModel&) { shown += "statistics"; };
+    ui.ports.showLeaderBoardsForCurrentPlayerLevel = [&] { shown += ", leaderboard"; };
+    ui.OnWonGame(nullptr, &model);
+    RunFor(2.9);
+    EXPECT_EQ(shown, "statistics");
+    RunFor(0.2);
+    EXPECT_EQ(shown, "statistics, leaderboard");
+
+    ui.ports.showLastGameStatistics = [](GameModel&) { throw std::runtime_error("broken window"); };
+    EXPECT_NO_THROW(ui.OnWonGame(nullptr, &model));
+    EXPECT_TRUE(Contains(log.Text(LogLevel::Error), "broken window"));
+}
+
+TEST_F(UIControllerTest, TextFromOutsideIsShownLiterallyAndCutToFit) {
+    const std::string markup = "<size=99em>x</b>";
+    const std::string hostile = markup + std::string(400, '\n') + std::string(5000, 'W');
+    const ChallangeStatus challenge{.sourcePlayerName = hostile, .sourceElo = hostile, .sourceLevel = hostile};
+    auto& director = scene.Root().Add<APPDirector>(ui, profile.Identity());
+
+    ui.OnNetworkConnectionEstablished(nullptr, challenge);
+    model.isNetworkGame = true;
+    ui.OnStartGame(nullptr, &model);
+    ui.OnRecievedChallange(nullptr, challenge);
+    ui.OnLobbyPlayerJoined(nullptr, wire::LobbyPlayer{"id", {{"sourcePlayerName", hostile}}});
+    director.OnServerStatsError(nullptr, hostile);
+    director.OnNewerVersionDetected(nullptr, RemoteAppUpdateInfo{.storeUrl = hostile});
+    ui.OnUpdateInfoBox(nullptr, hostile);
+
+    for (const char* label : {"OpponentName", "InfoBox", "ChallangeQuestionBox/Message", "LobbyJoinedPopup", "MessageBox/Message", "UpdateMessageBox/Message"}) {
+        EXPECT_TRUE(Contains(player.Text(label), markup)) << label;
+        EXPECT_LT(player.Text(label).size(), 500U) << label;
+    }
+    EXPECT_LE(ui.screen.OpponentName->ScreenRect().width, 300);
+}
+
+TEST_F(UIControllerTest, AChallengeIsAnsweredAndItsGameClearsTheScreenUntilTheNextLocalOne) {
+    const auto answers = Record<bool>(challengeAnswered);
+    const ChallangeStatus ben{.sourcePlayerName = "Ben", .sourceElo = "800", .sourceLevel = "5"};
+    player.Tap("btnStartGame");
+    for (const char* button : {"onButtonDeDenied", "onButtonAccepted"}) {
+        ui.OnRecievedChallange(nullptr, ben);
+        player.Tap(button);
+    }
+    EXPECT_EQ(*answers, (std::vector{false, true}));
+
+    ui.OnNetworkConnectionEstablished(nullptr, ben);
+    EXPECT_FALSE(player.Visible("LevelChoose"));
+    EXPECT_EQ(ui.screen.OpponentName->Text(), "Ben");
+    ui.OnNetworkGameEnded("Opponent left.");
+    EXPECT_EQ(player.Text("InfoBox"), "Opponent left.");
+    EXPECT_TRUE(player.CanTap("btnStartGame"));
+    ui.OnStartGame(nullptr, &model);
+    EXPECT_EQ(player.Text("OpponentName"), "Computer");
+}
+
+TEST_F(UIControllerTest, ThePopupRestartsWithEachJoinOrLeave) {
+    ui.OnLobbyPlayerJoined(nullptr, {});
+    EXPECT_FALSE(player.Visible("LobbyJoinedPopup"));
+    ui.OnLobbyPlayerJoined(nullptr, wire::LobbyPlayer{"id", {{"sourcePlayerName", ""}, {"sourceLevel", "8"}, {"platform", "Android"}}});
+    EXPECT_EQ(player.Text("LobbyJoinedPopup"), "A Player joined your lobby\nUnknown player  ELO: Unknown  Mode: Harder");
+    EXPECT_TRUE(player.Visible("PlatformIconAndroid"));
+
+    RunFor(1.2);
+    ui.OnLobbyPlayerLeft(nullptr, {});
+    EXPECT_EQ(player.Text("LobbyJoinedPopup"), "A Player left your lobby");
+    EXPECT_EQ(ui.screen.LobbyJoinedPopup->Opacity(), 1);
+    RunFor(1.5);
+    EXPECT_TRUE(player.Visible("LobbyJoinedPopup"));
+    RunFor(0.2);
+    EXPECT_FALSE(player.Visible("LobbyJoinedPopup"));
+}
+
+TEST_F(UIControllerTest, TheBadgeIsPolledOnceSignedInWithOneRequestAtATime) {
+    std::vector<CompletionSource<int>> requests;
+    ui.ports.getTotalLobbyCountAsync = [&] { return requests.emplace_back().GetTask(); };
+    ui.ports.lobbyCheckIntervalSeconds = [] { return 10; };
+    RunFor(30);
+    EXPECT_TRUE(requests.empty());
+
+    ui.ports.isSignedIn = [] { return true; };
+    RunFor(25);
+    ASSERT_EQ(requests.size(), 1U);
+    requests.back().TrySetResult(12);
+    RunFor(10);
+    EXPECT_EQ(player.Text("btnLobby/txtAmount"), "12");
+
+    ASSERT_EQ(requests.size(), 2U);
+    requests.back().TryFail(std::runtime_error("no network"));
+    RunFor(10);
+    EXPECT_EQ(player.Text("btnLobby/txtAmount"), "0");
+    EXPECT_TRUE(log.Has("Failed to refresh available lobby count: no network"));
+    EXPECT_EQ(requests.size(), 3U);
+}
+
+}  // namespace
+}  // namespace vantor
