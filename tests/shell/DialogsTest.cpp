@@ -14,9 +14,17 @@ TEST_F(DialogsTest, TheBetThatIsPlacedIsTheOneShown) {
         const char* button;
         int bet;
     } cases[] = {
-        {1000, nullptr, 450}, {1000, "SetMaxAmount", 900}, {1000, "SetMinAmount", 7}, {12, nullptr, 7},
-        {12, "SetMaxAmount", 10}, {7, nullptr, 3}, {5, "SetMinAmount", 0}, {-1, nullptr, 0}, {-500, "SetMaxAmount", 0},
-        {777, "goldSLider", 353}, {9'999'999, nullptr, 4'499'999},
+        {1000, nullptr, 450},
+        {1000, "SetMaxAmount", 900},
+        {1000, "SetMinAmount", 7},
+        {12, nullptr, 7},
+        {12, "SetMaxAmount", 10},
+        {7, nullptr, 3},
+        {5, "SetMinAmount", 0},
+        {-1, nullptr, 0},
+        {-500, "SetMaxAmount", 0},
+        {777, "goldSLider", 353},
+        {9'999'999, nullptr, 4'499'999},
     };
     const auto bets = Record<int>(betPlaced);
     for (const auto& c : cases) {
@@ -34,7 +42,10 @@ TEST_F(DialogsTest, TheBetThatIsPlacedIsTheOneShown) {
 TEST_F(DialogsTest, ARefusedNameIsCleanedAndAnAcceptedOneStored) {
     const auto names = Record<std::string>(nameSet);
     ui.ShowUserInput();
-    const std::pair<std::string, std::string> refused[] = {{"my name", "myname"}, {"sixsix", "sixsix"}, {"Jörg<b>1234", "Jrgb1234"}, {std::string(51, 'a'), std::string(40, 'a')}};
+    const std::pair<std::string, std::string> refused[] = {{"my name", "myname"},
+                                                           {"sixsix", "sixsix"},
+                                                           {"Jörg<b>1234", "Jrgb1234"},
+                                                           {std::string(51, 'a'), std::string(40, 'a')}};
     for (const auto& [typed, cleaned] : refused) {
         player.Type(typed);
         player.Tap("InputBox/onOkClick");
@@ -62,7 +73,9 @@ TEST_F(DialogsTest, AFullDiskDoesNotTrapThePlayerInTheNameDialog) {
 
 TEST_F(DialogsTest, TheProgressBarReadsPercentagesAndKeepsErrors) {
     ProgressBarController& bar = *ui.screen.DebugProgressBar;
-    const std::pair<std::string, float> steps[] = {{"55% Working", 0.55F}, {"90% FAILED <b>badly", 0.55F}, {"% nothing", 0.55F}, {"at 12.5% of 80%", 0.125F}, {"250% Done", 1}, {"", 1}};
+    const std::pair<std::string, float> steps[] = {{"55% Working", 0.55F}, {"90% FAILED <b>badly", 0.55F},
+                                                   {"% nothing", 0.55F},   {"at 12.5% of 80%", 0.125F},
+                                                   {"250% Done", 1},       {"", 1}};
     for (const auto& [text, progress] : steps) {
         bar.printDebugInfo(nullptr, text);
         EXPECT_FLOAT_EQ(bar.Progress(), progress) << text;
@@ -73,9 +86,10 @@ TEST_F(DialogsTest, TheProgressBarReadsPercentagesAndKeepsErrors) {
 TEST_F(DialogsTest, TheRulesTellTheGameThatIsPlayed) {
     player.Tap("btnRules");
     const std::string rules = player.Text("MessageBox/Message");
-    for (const char* piece : {"Dealing & Draw:", "Leading a trick:", "Playing to the trick:", "How a trick is won:", "Scoring:",
-                              "You are not obliged to follow suit – play any card you like.", "Sevens are always trump", "(4aL)", "(16er)", "(24er)",
-                              "led value or a seven", "tapping the cards on the table", "bad move", "7 game points and a lead of 2"}) {
+    for (const char* piece : {"Dealing & Draw:", "Leading a trick:", "Playing to the trick:", "How a trick is won:",
+                              "Scoring:", "You are not obliged to follow suit – play any card you like.",
+                              "Sevens are always trump", "(4aL)", "(16er)", "(24er)", "led value or a seven",
+                              "tapping the cards on the table", "bad move", "7 game points and a lead of 2"}) {
         EXPECT_TRUE(Contains(rules, piece)) << piece;
     }
     EXPECT_FALSE(Contains(rules, "trick suit"));

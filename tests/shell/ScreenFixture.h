@@ -24,13 +24,17 @@ protected:
     template <class T>
     std::shared_ptr<std::vector<T>> Record(GameEvent& channel) {
         auto raised = std::make_shared<std::vector<T>>();
-        scene.Root().Add<GameEventListener>(channel, [raised](Component*, const EventData& data) { raised->push_back(std::any_cast<T>(data)); });
+        scene.Root().Add<GameEventListener>(
+            channel, [raised](Component*, const EventData& data) { raised->push_back(std::any_cast<T>(data)); });
         return raised;
     }
 
     GameEvent openBet, betPlaced, nameSet, challengeAnswered;
     ClientIdentityManager profile{runtime, device};
-    UIController& ui = widgets::Layer().Build(canvas.object()).object().Add<UIController>(profile, UIChannels{openBet, betPlaced, nameSet, challengeAnswered});
+    UIController& ui = widgets::Layer()
+                           .Build(canvas.object())
+                           .object()
+                           .Add<UIController>(profile, UIChannels{openBet, betPlaced, nameSet, challengeAnswered});
     Driver player{scene, device, [this](const auto& condition, double limit) { return RunUntil(condition, limit); }};
 };
 

@@ -42,7 +42,11 @@ TEST_F(UIControllerTest, TheButtonsOfAGameFollowLevelAndTurn) {
     const struct {
         int level;
         bool myTurn, exit, hints;
-    } cases[] = {{0, true, true, true}, {4, false, false, false}, {5, true, false, true}, {8, true, false, true}, {9, true, false, false}};
+    } cases[] = {{0, true, true, true},
+                 {4, false, false, false},
+                 {5, true, false, true},
+                 {8, true, false, true},
+                 {9, true, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         model.Player.PlayerLevel = c.level;
@@ -59,8 +63,10 @@ TEST_F(UIControllerTest, TheButtonsOfAGameFollowLevelAndTurn) {
 
 TEST_F(UIControllerTest, ARoundEndsWithItsReasonAndOnlyAWinWithTheEffect) {
     const std::tuple<GameModel::WonState, Result, const char*> cases[] = {
-        {Won, Result::byBadMove, "You won by Bad Move"}, {Lost, Result::byTimeUpFail, "You lost by Time Up"},
-        {Won, Result::by4andLast, "You won by 4 and last"}, {undefined, Result::undefined, "You lost by Error!"}};
+        {Won, Result::byBadMove, "You won by Bad Move"},
+        {Lost, Result::byTimeUpFail, "You lost by Time Up"},
+        {Won, Result::by4andLast, "You won by 4 and last"},
+        {undefined, Result::undefined, "You lost by Error!"}};
     for (const auto& [state, result, text] : cases) {
         model.Player.WonLastRound = state;
         model.LastRoundResult = result;
@@ -105,7 +111,8 @@ TEST_F(UIControllerTest, TextFromOutsideIsShownLiterallyAndCutToFit) {
     director.OnNewerVersionDetected(nullptr, RemoteAppUpdateInfo{.storeUrl = hostile});
     ui.OnUpdateInfoBox(nullptr, hostile);
 
-    for (const char* label : {"OpponentName", "InfoBox", "ChallangeQuestionBox/Message", "LobbyJoinedPopup", "MessageBox/Message", "UpdateMessageBox/Message"}) {
+    for (const char* label : {"OpponentName", "InfoBox", "ChallangeQuestionBox/Message", "LobbyJoinedPopup",
+                              "MessageBox/Message", "UpdateMessageBox/Message"}) {
         EXPECT_TRUE(Contains(player.Text(label), markup)) << label;
         EXPECT_LT(player.Text(label).size(), 500U) << label;
     }
@@ -135,8 +142,10 @@ TEST_F(UIControllerTest, AChallengeIsAnsweredAndItsGameClearsTheScreenUntilTheNe
 TEST_F(UIControllerTest, ThePopupRestartsWithEachJoinOrLeave) {
     ui.OnLobbyPlayerJoined(nullptr, {});
     EXPECT_FALSE(player.Visible("LobbyJoinedPopup"));
-    ui.OnLobbyPlayerJoined(nullptr, wire::LobbyPlayer{"id", {{"sourcePlayerName", ""}, {"sourceLevel", "8"}, {"platform", "Android"}}});
-    EXPECT_EQ(player.Text("LobbyJoinedPopup"), "A Player joined your lobby\nUnknown player  ELO: Unknown  Mode: Harder");
+    ui.OnLobbyPlayerJoined(
+        nullptr, wire::LobbyPlayer{"id", {{"sourcePlayerName", ""}, {"sourceLevel", "8"}, {"platform", "Android"}}});
+    EXPECT_EQ(player.Text("LobbyJoinedPopup"),
+              "A Player joined your lobby\nUnknown player  ELO: Unknown  Mode: Harder");
     EXPECT_TRUE(player.Visible("PlatformIconAndroid"));
 
     RunFor(1.2);

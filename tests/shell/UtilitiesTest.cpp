@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(UtilitiesTest, OnlyWebLinksAreOpened) {
-    for (const char* url : {"mailto:a@b.c", "ftp://host/x", "/legal", "http://", "file:///etc/passwd", "https://a b/", "-https://a"}) {
+    for (const char* url :
+         {"mailto:a@b.c", "ftp://host/x", "/legal", "http://", "file:///etc/passwd", "https://a b/", "-https://a"}) {
         utils::URLOpener::OpenURL(scene, url);
         EXPECT_TRUE(log.Has(std::string("Legal link URL is invalid: ") + url));
     }
@@ -58,13 +59,15 @@ TEST_F(UtilitiesTest, WithoutABuildRecordTheLabelShowsTheVersion) {
 TEST_F(UtilitiesTest, TheReportsDescribeTheDeviceAndTheListHasARowForEachLine) {
     device.facts.resolutions = {{800, 600, 75}};
     const std::string report = SystemInfoDisplay::GetSystemInfoString(device);
-    EXPECT_TRUE(Contains(report, "Current Resolution: 540x960 @60Hz\nSupported Resolutions:\n   800x600 @75Hz\n\nSafe Area"));
+    EXPECT_TRUE(
+        Contains(report, "Current Resolution: 540x960 @60Hz\nSupported Resolutions:\n   800x600 @75Hz\n\nSafe Area"));
     EXPECT_TRUE(report.ends_with("\n\nBattery Level: -100%\nBattery Status: Unknown\n\n"));
     EXPECT_TRUE(Contains(SystemInfoDisplay::GetSystemInfoString2(device), "\n\n=== BATTERY ===\nLevel: N/A\n"));
 
     object.Add<SystemInfoDisplay>();
     SceneObject& list = widgets::ScrollList().Build(canvas.object()).object();
-    list.Add<SysInfoUiController>(&list, [](SceneObject& parent) -> SceneObject& { return widgets::Label().Build(parent).object(); });
+    list.Add<SysInfoUiController>(
+        &list, [](SceneObject& parent) -> SceneObject& { return widgets::Label().Build(parent).object(); });
     RunFrames();
     EXPECT_EQ(object.GetInChildren<ui::Label>()->Text(), report);
     std::string rows;

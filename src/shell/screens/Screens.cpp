@@ -22,7 +22,8 @@ Controller* Attach(SceneObject& parent, const Piece& piece) {
 void BuildEffects(SceneObject& root, GameScreen& screen) {
     screen.WinRoundLayer = Attach<WinRoundEffectController>(
         root, Picture("art/round-won.svg").Named("WinRoundLayer").Size(250).Tint({1, 1, 1, 0.85F}).Hidden());
-    screen.BadMoveLayer = Attach<BadMoveEffectController>(root, Layer().Named("BadMoveLayer").Margin({0, 0, 0, -theme::kBackdropOverhang}).Hidden());
+    screen.BadMoveLayer = Attach<BadMoveEffectController>(
+        root, Layer().Named("BadMoveLayer").Margin({0, 0, 0, -theme::kBackdropOverhang}).Hidden());
     // Flying texts move down from this point; it lies so that they come out from under the info line.
     Stack()
         .As("Banner", screen.Banner)
