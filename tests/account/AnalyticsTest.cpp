@@ -1,6 +1,6 @@
-#include "AccountFixture.h"
 #include "account/GameAnalyticsLogger.h"
 #include "rules/GameModel.h"
+#include "support/AccountFixture.h"
 
 namespace vantor::test {
 namespace {

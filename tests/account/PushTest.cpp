@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "AccountFixture.h"
+#include "support/AccountFixture.h"
 
 namespace vantor::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "account/ServiceName.h"
 
-#include "AccountFixture.h"
+#include "support/AccountFixture.h"
 
 namespace vantor::test {
 namespace {

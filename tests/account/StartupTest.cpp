@@ -1,6 +1,6 @@
-#include "AccountFixture.h"
 #include "profile/ProfileFields.h"
 #include "profile/SimpleEncryption.h"
+#include "support/AccountFixture.h"
 
 namespace vantor::test {
 namespace {

@@ -1,0 +1,164 @@
+#include "online/OnlineFixture.h"
+
+namespace vantor::test {
+namespace {
+
+using LobbyTest = OnlineTest;
+
+TEST_F(LobbyTest, TheFirstPlayerCreatesTheSecondJoinsAndTheThirdCreatesAgain) {
+    OnlinePlayer& anna = Arrive("Anna", 812);
+    const wire::Lobby created = anna.lobby.CurrentLobby().value();
+    const std::string serviceName = anna.run.authenticator.ServicePlayerName();
+    EXPECT_EQ(created.name, serviceName + " Lobby");
+    EXPECT_EQ(created.data, (wire::LobbyData{{"creatorId", anna.Id()},
+                                             {"creatorName", serviceName},
+                                             {"creatorElo", "812"},
+                                             {"creatorLevel", "4"},
+                                             {"creatorStatus", "available"},
+                                             {"lobbyStatus", "open"},
+                                             {"platform", "LinuxPlayer"},
+                                             {"locale", "en-US"},
+                                             {"netProto", "1"}}));
+
+    OnlinePlayer& ben = Arrive("Ben", 650);
+    EXPECT_EQ(ben.lobby.CurrentLobbyId(), anna.lobby.myLobbyID());
+    EXPECT_EQ(ben.lobby.myLobbyID(), "");
+    EXPECT_EQ(ben.Published(), (wire::LobbyData{{"sourcePlayerName", "Ben"},
+                                                {"sourceElo", "650"},
+                                                {"sourceLevel", "4"},
+                                                {"status", "available"},
+                                                {"platform", "LinuxPlayer"},
+                                                {"locale", "en-US"},
+                                                {"netProto", "1"}}));
+    EXPECT_EQ(ben.lobby.CurrentLobby()->Value("lobbyStatus"), "full");
+    EXPECT_EQ(anna.seen.visitors, Lines{"+" + ben.Id()});
+    EXPECT_EQ(ben.seen.visitors, Lines{});
+
+    OnlinePlayer& carl = Arrive("Carl");
+    EXPECT_NE(carl.lobby.myLobbyID(), "");
+    RunFor(120);
+    EXPECT_EQ(Await(ben.lobby.GetTotalLobbyCountAsync()), 2);
+    EXPECT_EQ(Await(ben.lobby.GetAvailableLobbyCountAsync()), 1);
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
+TEST_F(LobbyTest, StartUpGetsPastRefusalsAndNeverFailsOverALobby) {
+    TestClient& other = server.AddPlayer();
+    Await(other.services.lobbies.CreateLobbyAsync({"Without a status", 2}));
+    OnlinePlayer& anna = Arrive("Anna");
+    EXPECT_NE(anna.lobby.myLobbyID(), "");
+
+    OnlinePlayer& refused = Launch("Ben");
+    refused.client.Fail("lobby.join");
+    EXPECT_NE(Settle(refused).lobby.myLobbyID(), "");
+
+    OnlinePlayer& second = Launch("Carl");
+    second.client.Fail("lobby.join", 1);
+    EXPECT_EQ(Settle(second).lobby.CurrentLobbyId(), refused.lobby.myLobbyID());
+
+    OnlinePlayer& unlucky = Launch("Dora");
+    unlucky.client.Fail("lobby.query");
+    unlucky.client.Fail("lobby.create");
+    EXPECT_EQ(Settle(unlucky).run.end, "loaded: ServerStats Loaded success");
+    EXPECT_EQ(unlucky.lobby.GetSafeLobbyName(), "No Lobby Joined");
+    EXPECT_FALSE(unlucky.lobby.LastLobbyQuerySucceeded());
+    EXPECT_TRUE(log.Has("LobbyManager error: Simulated failure."));
+}
+
+TEST_F(LobbyTest, AGuestWhoLeavesReopensTheLobbyAndAnOwnerWhoLeavesEndsIt) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    const std::string lobbyId = anna.lobby.CurrentLobbyId();
+
+    Await(ben.lobby.LeaveCurrentLobbyAsync(true));
+    RunFor(2);
+    EXPECT_EQ(ben.seen.title, "No Lobby Joined");
+    EXPECT_EQ(anna.seen.visitors.back(), "-" + ben.Id());
+    EXPECT_EQ(anna.lobby.CurrentLobby()->Value("lobbyStatus"), "open");
+
+    EXPECT_FALSE(Await(ben.lobby.JoinLobby("nowhere", "Nowhere")));
+    EXPECT_TRUE(Await(ben.lobby.JoinLobby(lobbyId, "Anna's")));
+    Challenge(anna, ben);
+    Await(anna.lobby.LeaveCurrentLobbyAsync(true));
+    RunFor(2);
+    EXPECT_TRUE(anna.lobby.IsLobbyLocallyRemoved(lobbyId));
+    EXPECT_EQ(anna.lobby.myLobbyID(), "");
+    for (OnlinePlayer* player : {&anna, &ben}) {
+        EXPECT_FALSE(player->lobby.CurrentLobby());
+        EXPECT_EQ(player->challenge.myChallangeStatus, ChallangeStatus::Empty());
+    }
+
+    // The prompt that died with the lobby must not swallow the next one.
+    Await(anna.lobby.CreateOwnLobbyAsync());
+    Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's"));
+    RunFor(1);
+    Challenge(anna, ben);
+    EXPECT_EQ(ben.seen.prompts.size(), 2u);
+}
+
+TEST_F(LobbyTest, ChangesOfPlayersRefreshTheirListAtOnceAndABurstOfOthersCostsOneQuery) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    ben.seen.window.clear();
+    anna.Publish({{"sourceElo", "900"}});
+    RunFor(0.1);
+    EXPECT_EQ(std::exchange(ben.seen.window, {}), Lines{"players"});
+
+    for (const char* name : {"One", "Two", "Three"}) {
+        Await(anna.client.services.lobbies.UpdateLobbyAsync({anna.lobby.myLobbyID(), {}, name}));
+    }
+    RunFor(0.5);
+    EXPECT_EQ(ben.seen.title, "Three");
+    EXPECT_EQ(ben.seen.window, Lines{});
+    RunFor(1);
+    EXPECT_EQ(ben.seen.window, (Lines{"lobbies", "players"}));
+}
+
+TEST_F(LobbyTest, ALateNoticeFromALobbyThatWasLeftIsIgnored) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    OnlinePlayer& carl = Arrive("Carl");
+    const ChallangeStatus carried{.challangeStatus = challangeStatusValues::challanged, .sourceId = carl.Id()};
+    // The server still counts him in, so its notices keep coming after he has left.
+    ben.client.Fail("lobby.removePlayer");
+    Await(ben.lobby.LeaveCurrentLobbyAsync(false));
+    ben.challenge.myChallangeStatus = carried;
+
+    ben.client.link.conditions().delaySeconds = 0.5;
+    const Task<bool> join = ben.lobby.JoinLobby(carl.lobby.myLobbyID(), "Carl's");
+    Await(anna.lobby.LeaveCurrentLobbyAsync(true));
+    EXPECT_TRUE(Await(join));
+    RunFor(5);
+    EXPECT_EQ(ben.lobby.CurrentLobbyId(), carl.lobby.myLobbyID());
+    EXPECT_EQ(ben.challenge.myChallangeStatus, carried);
+}
+
+TEST_F(LobbyTest, AfterACutThePlayerLearnsThatTheLobbyIsGoneAndCanCreateAnother) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    ben.client.link.Cut();
+    RunFor(3);
+    EXPECT_FALSE(ben.lobby.CurrentLobby());
+    EXPECT_EQ(anna.lobby.GetOtherPlayers().size(), 1u);
+
+    anna.client.link.Cut();
+    RunFor(3);
+    EXPECT_FALSE(anna.lobby.CurrentLobby());
+    Await(anna.lobby.CreateOwnLobbyAsync());
+    EXPECT_TRUE(Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's")));
+}
+
+TEST_F(LobbyTest, QuittingLeavesTheLobbyEvenIfAStepFails) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    ben.client.Fail("lobby.updatePlayer");
+    ben.run.scene.AnnounceQuit();
+    RunFor(2);
+    EXPECT_EQ(anna.lobby.GetOtherPlayers().size(), 1u);
+    anna.run.scene.AnnounceQuit();
+    RunFor(2);
+    EXPECT_EQ(Await(ben.lobby.GetTotalLobbyCountAsync()), 0);
+}
+
+}  // namespace
+}  // namespace vantor::test
