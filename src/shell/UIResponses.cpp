@@ -109,7 +109,8 @@ void UIController::OnUpdateInfoBox(Component*, const EventData& data) {
 }
 
 void UIController::OnTimeTick(Component*, const EventData& data) {
-    self_->effects.DoFlyingText(std::to_string(std::any_cast<int>(data)));
+    // The only sign of the running clock, so it is larger than the other texts.
+    self_->effects.DoFlyingText(fmt::format("<size=2em>{}</size>", std::any_cast<int>(data)));
 }
 
 void UIController::OnWonTrick(Component*, const EventData& data) {

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "wire/sockets/SocketLink.h"
 
 namespace vantor::utils {
 namespace {
@@ -50,8 +51,13 @@ void URLOpener::OpenURL(Scene& scene, const std::string& url) {
 Routine URLOpener::PostJson(std::string url, std::string json) {
     const std::optional<WebAddress> address = Checked(log(), url, "POST URL is invalid: ");
     if (!address) co_return;
-    const wire::HttpResponse response =
-        co_await fetch_(address->origin, {"POST", address->target, "application/json", json});
+    wire::HttpResponse response;
+    try {
+        wire::SocketLink link(network_, wire::ParseServerUrl(address->origin));
+        response = co_await link.Fetch({"POST", address->target, "application/json", json});
+    } catch (const wire::NetworkError& error) {
+        response.failure = error.what();
+    }
     if (response.Succeeded()) {
         log().Info("POST successful: {}", response.body);
     } else {

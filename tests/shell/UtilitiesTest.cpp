@@ -14,6 +14,7 @@
 #include "shell/utilities/TransformUtils.h"
 #include "support/TestCanvas.h"
 #include "widgets/Widgets.h"
+#include "wire/sockets/Listener.h"
 
 namespace vantor {
 namespace {
@@ -35,18 +36,36 @@ TEST_F(UtilitiesTest, OnlyWebLinksAreOpened) {
     EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.org/a?b#c"});
 }
 
+struct EchoHost final : wire::Endpoint {
+    explicit EchoHost(Loop& loop) : loop(loop) {}
+
+    Loop& ServerLoop() override { return loop; }
+    void Accept(std::unique_ptr<wire::Channel>) override {}
+    wire::HttpResponse Serve(const wire::HttpRequest& request) override {
+        return {request.body.empty() ? 400 : 200, "text/plain", Join({request.method, request.target, request.contentType, request.body}, " ")};
+    }
+
+    Loop& loop;
+};
+
 TEST_F(UtilitiesTest, APostGoesToItsHostAndItsOutcomeToTheLog) {
-    auto& opener = object.Add<utils::URLOpener>([](const std::string& origin, const wire::HttpRequest& request) {
-        const std::string echo = Join({request.method, origin, request.target, request.contentType, request.body}, " ");
-        return TaskFromResult(wire::HttpResponse{.status = request.body.empty() ? 400 : 200, .body = echo});
-    });
-    opener.PostJson("https://example.org:8443?x=1#top", "{}");
-    opener.PostJson("http://example.org/a", "");
-    opener.PostJson("example.org", "{}");
-    RunFrames();
-    EXPECT_TRUE(log.Has("POST successful: POST https://example.org:8443 /?x=1 application/json {}"));
-    EXPECT_TRUE(log.Has("POST failed. Error=HTTP status 400 Response=POST http://example.org /a"));
-    EXPECT_TRUE(log.Has("POST URL is invalid: example.org"));
+    wire::Network network(loop);
+    EchoHost host(loop);
+    const wire::Listener listener(network, host, {});
+    const std::string origin = listener.address().Url();
+    auto& opener = object.Add<utils::URLOpener>(network);
+    const struct {
+        std::string url, json, logged;
+    } cases[] = {
+        {origin + "?x=1#top", "{}", "POST successful: POST /?x=1 application/json {}"},
+        {origin + "/a", "", "POST failed. Error=HTTP status 400 Response=POST /a"},
+        {"example.org", "{}", "POST URL is invalid: example.org"},
+    };
+    for (const auto& c : cases) {
+        const Routine post = opener.PostJson(c.url, c.json);
+        for (loop.Tick(); post.IsRunning(); loop.Tick()) network.Wait(0.05);
+        EXPECT_TRUE(log.Has(c.logged)) << log.Text();
+    }
 }
 
 TEST_F(UtilitiesTest, WithoutABuildRecordTheLabelShowsTheVersion) {

@@ -16,7 +16,8 @@ ChallangeQuestionBoxController::ChallangeQuestionBoxController(SceneObject& obje
         .title = "Challenge",
         .footer = {
             Button("Decline", [this] { onButtonDeDenied(); }, Tone::Danger).Named("onButtonDeDenied"),
-            Button(icons::kChallenge, "Accept", [this] { onButtonAccepted(); }, Tone::Primary).Named("onButtonAccepted").Then(pulse),
+            Button(icons::kChallenge, "Accept", [this] { onButtonAccepted(); }, Tone::Primary)
+                .Named("onButtonAccepted").Then(pulse),
         },
         .closeName = "",
     });

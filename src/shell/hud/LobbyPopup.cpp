@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kHoldSeconds = 0.7F;
 constexpr float kFadeSeconds = 0.9F;
-constexpr std::size_t kLongestPopupName = 20;
+constexpr std::size_t kLongestPopupName = 24;
 constexpr const char* kUnknown = "Unknown";
 
 std::string Describe(const wire::LobbyPlayer& player) {

@@ -11,13 +11,18 @@ constexpr float kSmallText = 14;
 // clang-format off
 
 Piece Plaque(Pieces content) {
-    return Row(std::move(content)).Gap(10).Padding({10, 2}).Tint(theme::BackgroundColor.WithAlpha(1)).Radius(theme::kRadius)
+    return Row(std::move(content)).Gap(10).Padding({10, 2}).Tint(theme::BackgroundColor.WithAlpha(1))
+        .Radius(theme::kRadius)
         .Border(theme::HairlineColor)
         .Landscape(Change().Vertical().Gap(6).Padding({10, 8}).Width(kSideWidth).Height(ui::kAuto));
 }
 
-Piece Detail(const char* name, ui::Label*& field, const char* text = "") {
+Piece Detail(const std::string& name, ui::Label*& field, const char* text = "") {
     return Caption(text).As(name, field).FontSize(kSmallText).OneLine();
+}
+
+Piece Details(const Piece& rating, const Piece& level) {
+    return Row({rating, level}).Gap(10).Landscape(Change().Vertical().Gap(0).ContentX(Align::Start));
 }
 
 // The amount is no wider than its text, so that it shakes about its own middle.
@@ -29,8 +34,7 @@ Piece Header(GameScreen& screen) {
     return Plaque({
         Column({
             Label().As("PlayerName", screen.PlayerName).Verbatim().Bold().ShrinkToFit(13),
-            Row({Detail("PlayerELO", screen.PlayerELO), Detail("PlayerLevel", screen.PlayerLevel)})
-                .Gap(10).Landscape(Change().Vertical().Gap(0).ContentX(Align::Start)),
+            Details(Detail("PlayerELO", screen.PlayerELO), Detail("PlayerLevel", screen.PlayerLevel)),
         }).Gap(0).Grow(),
         Purse(icons::kGold, "PlayerGold", screen.PlayerGold).Named("PlayerGoldUIBlock2D"),
         Purse(icons::kDiamond, "PlayerDiamonds", screen.PlayerDiamonds),
@@ -54,8 +58,8 @@ Piece ScoreLine(Piece who, const std::string& side, GameScreen::Score& score) {
     return Plaque({
         who.Gap(0).Grow(),
         Column({
-            Detail((side + "BadMoves").c_str(), score.BadMoves, "Bad Moves 0"),
-            Detail((side + "TimeUpFails").c_str(), score.TimeUpFails, "Time Ups 0"),
+            Detail(side + "BadMoves", score.BadMoves, "Bad Moves 0"),
+            Detail(side + "TimeUpFails", score.TimeUpFails, "Time Ups 0"),
         }).Gap(0).MinWidth(100),
         Row({
             Points("Round", side + "Roundpoints", score.Roundpoints, theme::TextColor),
@@ -67,7 +71,8 @@ Piece ScoreLine(Piece who, const std::string& side, GameScreen::Score& score) {
 Piece GameInfo(GameScreen& screen) {
     const Piece opponent = Column({
         Label("Computer").As("OpponentName", screen.OpponentName).FontSize(17).Bold().ShrinkToFit(13),
-        Row({Detail("OpponentELO", screen.OpponentELO), Detail("OpponentLevel", screen.OpponentLevel)}).Gap(8),
+        Details(Detail("OpponentELO", screen.OpponentELO),
+                Row({Caption("Level:").FontSize(kSmallText), Detail("OpponentLevel", screen.OpponentLevel)}).Gap(4)),
     });
     const Piece player = Column({Label("You").FontSize(17).Bold()});
     return Layer({
@@ -120,7 +125,7 @@ Piece Hud(UIController& ui) {
 }
 
 Piece LobbyNotice(UIController& ui) {
-    return Row({Flag(), Label().FontSize(16).Centered().Grow(), PlatformIcons()})
+    return Row({Flag(), Label().Centered().Grow(), PlatformIcons()})
         .As("LobbyJoinedPopup", ui.screen.LobbyJoinedPopup).Width(524).MinHeight(52).Padding({theme::kGap, 4})
         .AlignY(Align::Start).Offset(0, kEdge).Landscape(Change().Width(600))
         .Tint(theme::PanelAltColor.WithAlpha(1)).Radius(theme::kRadius).Border(theme::GoldColor, 2)

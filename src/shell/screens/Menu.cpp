@@ -36,8 +36,10 @@ Piece Menu(UIController& ui) {
             .As("btnStartGame", screen.btnStartGame).FontSize(26).Height(68)
             .Landscape(Change().Size(300, 60).AlignX(Align::Center)),
         Grid(3, {
-            tile(icons::kStatistics, "Statistics", &UIController::ShowAllTimeStatisticsMessageBox).As("btnStats", screen.btnStats),
-            tile(icons::kLeaderboard, "Leaderboard", &UIController::ShowLeaderBoard).As("btnLeaderBoard", screen.btnLeaderBoard),
+            tile(icons::kStatistics, "Statistics", &UIController::ShowAllTimeStatisticsMessageBox)
+                .As("btnStats", screen.btnStats),
+            tile(icons::kLeaderboard, "Leaderboard", &UIController::ShowLeaderBoard)
+                .As("btnLeaderBoard", screen.btnLeaderBoard),
             tile(icons::kShop, "Shop", &UIController::ShowShop).As("btnShop", screen.btnShop),
             tile(icons::kRules, "Rules", &UIController::ShowRulesMessageBox).As("btnRules", screen.btnRules),
             tile(icons::kSettings, "Settings", &UIController::showSettings).As("btnSettings", screen.btnSettings),
