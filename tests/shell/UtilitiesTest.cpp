@@ -42,7 +42,8 @@ struct EchoHost final : wire::Endpoint {
     Loop& ServerLoop() override { return loop; }
     void Accept(std::unique_ptr<wire::Channel>) override {}
     wire::HttpResponse Serve(const wire::HttpRequest& request) override {
-        return {request.body.empty() ? 400 : 200, "text/plain", Join({request.method, request.target, request.contentType, request.body}, " ")};
+        return {request.body.empty() ? 400 : 200, "text/plain",
+                Join({request.method, request.target, request.contentType, request.body}, " ")};
     }
 
     Loop& loop;
