@@ -85,8 +85,10 @@ bool DesktopHost::Step(Scene& scene, InputRouter& input) {
     const bool mayDraw = now - lastDrawn_ >= Loop::kFrameSeconds * 0.75;
     const bool draws = mayDraw && scene.TakeInvalidation();
     if (draws) {
-        lastDrawn_ = now;
-        renderer_->Draw(scene);
+        // The world's pictures and shaders are made when it is first drawn; the window does not wait for that.
+        const bool isFirst = std::exchange(lastDrawn_, now) < 0;
+        renderer_->Draw(scene, isFirst ? Renderer::Layers::CanvasOnly : Renderer::Layers::All);
+        if (isFirst) scene.Invalidate();
         SDL_GL_SwapWindow(window_.Handle());
     }
     if (!mayDraw) loop.RequestFrame();

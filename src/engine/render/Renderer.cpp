@@ -18,7 +18,7 @@ void Attach(GLuint renderbuffer, GLenum format, GLenum attachment, glm::ivec2 si
 
 }  // namespace
 
-void Renderer::Draw(Scene& scene) {
+void Renderer::Draw(Scene& scene, Layers layers) {
     const glm::ivec2 size = scene.device().ScreenSize();
     const Camera* camera = Camera::Main(scene);
     const Color background = camera ? camera->background : Color{0, 0, 0};
@@ -27,7 +27,7 @@ void Renderer::Draw(Scene& scene) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (camera) world_.Draw(*camera);
+    if (camera && layers == Layers::All) world_.Draw(*camera);
     if (auto* canvas = scene.Root().GetInChildren<ui::Canvas>(false)) {
         drawList_.Clear();
         canvas->UpdateLayout();

@@ -14,7 +14,9 @@ class Renderer {
 public:
     explicit Renderer(Log& log) : gl_(log) {}
 
-    void Draw(Scene& scene);
+    enum class Layers { All, CanvasOnly };
+
+    void Draw(Scene& scene, Layers layers = Layers::All);
     // Draws off screen and reads the picture back.
     Image Capture(Scene& scene);
 

@@ -65,7 +65,7 @@ Lens TableLens(float fieldOfView, Vec2 screenSize) {
 
 CameraController& BuildTableCamera(SceneObject& parent, const ScreenWatcher& screen) {
     SceneObject& rig = parent.AddChild("Cameras");
-    Camera& main = AddCamera(rig, "MainCamera", LookingAt({0, 0, 9}, 70, 48), kStartFieldOfView);
+    Camera& main = AddCamera(rig, "MainCamera", LookingAt({0, 0, 16}, 66, 48), kStartFieldOfView);
     main.nearPlane = 5;
     main.lens = TableLens;
     const CameraController::Cameras cameras{

@@ -191,12 +191,12 @@ constexpr PuppetDesign::State kWizardStates[] = {
 // An upright screen has room behind the table, a wide one beside it.
 PuppetDesign BatDesign() {
     return {.drawing = "art/bat.svg",
-            .unit = 0.045F,
+            .unit = 0.042F,
             .parts = kBatParts,
             .states = kBatStates,
             .idle = BatIdle,
             .portraitPlace = {-17, 4, 31},
-            .landscapePlace = {-26, 4, 5}};
+            .landscapePlace = {-25.7F, 4, 7}};
 }
 
 PuppetDesign WizardDesign() {
@@ -206,7 +206,7 @@ PuppetDesign WizardDesign() {
             .states = kWizardStates,
             .idle = WizardIdle,
             .portraitPlace = {18, 0.5F, 25.3F},
-            .landscapePlace = {27, 0.5F, 0}};
+            .landscapePlace = {26.7F, 0.5F, 1}};
 }
 
 }  // namespace vantor
