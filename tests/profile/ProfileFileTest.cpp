@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <regex>
 
 #include "base/Crypto.h"
@@ -8,6 +10,7 @@
 #include "profile/ClientIdentityManager.h"
 #include "profile/ProfileFields.h"
 #include "profile/SimpleEncryption.h"
+#include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
 namespace vantor {
@@ -61,6 +64,22 @@ TEST_F(ProfileFile, TheFirstLaunchWritesANewPlayer) {
     EXPECT_EQ(stored["installDate"], "2026-01-01T12:00:00.0000000Z");
     EXPECT_TRUE(std::regex_match(stored["playerName"].get<std::string>(), std::regex("([A-Z][a-z]+){2}_\\d{5}")));
     EXPECT_EQ(log.Text(LogLevel::Warning), "");
+}
+
+TEST_F(ProfileFile, OpenSslReadsTheFileWithTheKeyAndIvOfTheBuild) {
+    const ClientIdentity written = Launch();
+    const test::TempFolder folder;
+    const std::string cipher = folder.Path() + "/cipher.txt";
+    std::ofstream(cipher) << File().substr(SimpleEncryption::Prefix.size());
+
+    const std::string command = fmt::format("openssl enc -d -aes-256-cbc -a -A -K {} -iv {} -in '{}'",
+                                            ToHex(VANTOR_PROFILE_KEY), ToHex(VANTOR_PROFILE_IV), cipher);
+    std::string plain;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    for (int c; (c = std::fgetc(pipe)) != EOF;) plain += static_cast<char>(c);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(plain, ProfileToJson(written));
 }
 
 TEST_F(ProfileFile, ALaterLaunchKeepsThePlayerAndNotesWhatChanged) {
