@@ -9,6 +9,7 @@
 #include "match/resume/LocalResumeGameStartController.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
+#include "online/game/NetworkGame.h"
 #include "shell/APPDirector.h"
 #include "shell/UIController.h"
 #include "shell/audio/Soundtrack.h"
@@ -191,6 +192,7 @@ std::vector<Binding> Table(App& app) {
         {on.NetworkConnectionEstablished, {
             To(game.ui, &UIController::OnNetworkConnectionEstablished),
             To(game.sounds, &AudioController::onNetworkConnectionEstablished),
+            To(game.networkGame, &NetworkGame::onNetworkConnectionEstablished),
         }},
     };
     // clang-format on

@@ -9,6 +9,7 @@ class App;
 class APPDirector;
 class AudioController;
 class MusicController;
+class NetworkGame;
 class OnlinePlay;
 class UIController;
 class VibrationController;
@@ -42,6 +43,7 @@ struct GameScene {
     MusicController* music = nullptr;
     VibrationController* vibration = nullptr;
     OnlinePlay* online = nullptr;
+    NetworkGame* networkGame = nullptr;
 };
 
 void BuildGameScene(App& app);

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
+#include "online/game/NetworkGame.h"
 #include "online/lobby/LobbyManager.h"
 #include "shell/UIController.h"
 
@@ -18,6 +19,10 @@ void BuildOnlineArea(App& app) {
         OnlineContext{app.services, app.identity, app.preferences, app.device, authenticator, app.push,
                       app.remoteConfig.challengePush, channels});
     app.game.online = &online;
+    app.game.networkGame =
+        &online.object()
+             .AddChild("NetworkGame")
+             .Add<NetworkGame>(*app.game.gameController, *app.game.dealer, app.channels.updateMessageBox, online);
 
     authenticator.ports.SignInAndJoinLobby = [&online] { return online.lobby.SignInAndJoinLobby(); };
     app.remoteConfig.onChallengePushApplied.Connect([&online] { online.challenge.RefreshPushChallengeLimitUiState(); })

@@ -1,0 +1,553 @@
+#include "online/game/NetworkGame.h"
+
+#include <fmt/core.h>
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "base/Runtime.h"
+#include "base/Text.h"
+#include "cloud/peer/PeerNetwork.h"
+#include "match/GameController.h"
+#include "online/ChallangeStatus.h"
+#include "online/OnlinePlay.h"
+#include "online/challenge/ChallengeManager.h"
+#include "online/lobby/LobbyManager.h"
+#include "online/relay/RelayManager.h"
+#include "rules/Levels.h"
+#include "table/DeckView.h"
+
+namespace vantor {
+
+using cloud::CallPermission;
+using cloud::ClientId;
+using cloud::PeerNetwork;
+using Text = std::optional<std::string>;
+
+namespace {
+
+std::string Named(const Text& text) {
+    return text.value_or("");
+}
+
+}  // namespace
+
+NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckView& table, GameEvent& updateMessageBox,
+                         OnlinePlay& online)
+    : Component(object),
+      controller_(controller),
+      updateMessageBox_(updateMessageBox),
+      table_(table),
+      online_(online),
+      network_(online.relay.Network()),
+      object_(network_, "GameController"),
+      RequestPlayServerRpc(object_.Register<int, int>(
+          3198070186, "RequestPlayServerRpc", CallPermission::AnyPeerToHost,
+          [this](ClientId sender, int handCardIndex, int cardId) {
+              log().Warning("[NetworkGame] RequestPlayServerRpc handCardIndex={}, cardId={}", handCardIndex, cardId);
+              HandlePlayRequestOnServer(SeatOfClient(sender), handCardIndex, cardId, sender);
+          })),
+      ResolveChosenCardClientRpc(object_.Register<int, int, int, std::uint64_t>(
+          1677656120, "ResolveChosenCardClientRpc", CallPermission::HostToAll,
+          [this](ClientId, int seat, int handCardIndex, int cardId, std::uint64_t seq) {
+              OnResolveChosenCard(seat, handCardIndex, cardId, seq);
+          })),
+      AcknowledgeProcessedServerRpc(
+          object_.Register<std::uint64_t>(4260911053, "AcknowledgeProcessedServerRpc", CallPermission::AnyPeerToHost,
+                                          [this](ClientId, std::uint64_t seq) { AckSequence(seq); })),
+      RejectNetworkPlayClientRpc(object_.Register<int, Text>(
+          1424893026, "RejectNetworkPlayClientRpc", CallPermission::HostToAll,
+          [this](ClientId, int seat, const Text& reason) { OnRejectNetworkPlay(seat, Named(reason)); })),
+      ReceiveDeckSeedClientRpc(object_.Register<int>(3732513162, "ReceiveDeckSeedClientRpc", CallPermission::HostToAll,
+                                                     [this](ClientId, int seed) {
+                                                         log().Info("[DeckSync] Received deck seed {}.", seed);
+                                                         Model().ShufflingSeed = seed;
+                                                     })),
+      ReportNetworkLayoutReadyServerRpc(
+          object_.Register<int, Text>(1737119139, "ReportNetworkLayoutReadyServerRpc", CallPermission::AnyPeerToHost,
+                                      [this](ClientId sender, int phase, const Text& phaseName) {
+                                          MarkNetworkLayoutReady(phase, sender, Named(phaseName));
+                                      })),
+      ReleaseNetworkLayoutReadyClientRpc(
+          object_.Register<int, Text>(2953391299, "ReleaseNetworkLayoutReadyClientRpc", CallPermission::HostToAll,
+                                      [this](ClientId, int phase, const Text& phaseName) {
+                                          OnReleaseNetworkLayoutReady(phase, Named(phaseName));
+                                      })),
+      NotifyNetworkGameCompletedClientRpc(
+          object_.Register<Text>(1393951256, "NotifyNetworkGameCompletedClientRpc", CallPermission::HostToAll,
+                                 [this](ClientId, const Text& reason) {
+                                     if (!network_.IsServer()) CompleteNetworkGameNormallyAsync(Named(reason));
+                                 })),
+      ReceiveCardClickedClientRpc(object_.Register<int>(
+          2210873715, "ReceiveCardClickedClientRpc", CallPermission::HostToAll, [this](ClientId, int handCardIndex) {
+              log().Warning("[NetworkGame] ReceiveCardClickedClientRpc handCardIndex={}", handCardIndex);
+              try {
+                  controller_.TryResolveClickedCard(table_.GetHandcardFromIndex(!network_.IsServer(), handCardIndex));
+              } catch (const std::exception& error) {
+                  log().Warning("[NetworkGame] The clicked card is not there: {}", error.what());
+              }
+          })) {
+    controller.ports.remoteSeat = this;
+    NetworkGamePort& port = online.context.ports.game;
+    port.IsNetworkGameActive = [this] { return IsNetworkGameActive(); };
+    port.IsNetworkExitInProgress = [this] { return IsNetworkExitInProgress(); };
+    port.AbortNetworkGameFromLobbyExit = [this] { AbortNetworkGameFromLobbyExit(); };
+    port.HandleRemoteNetworkGameEndedAsync = [this](std::string reason) {
+        return HandleRemoteNetworkGameEndedAsync(std::move(reason));
+    };
+}
+
+GameModel& NetworkGame::Model() const {
+    return controller_.Model();
+}
+
+// --- Starting
+
+void NetworkGame::onNetworkConnectionEstablished(Component*, const EventData& data) {
+    const auto* opponent = std::any_cast<ChallangeStatus>(&data);
+    if (!opponent) return log().Warning("[NetworkGame] The connection event does not name the opponent.");
+    GameModel& gm = Model();
+    controller_.OnSetLevel(kLevelPvP);
+    if (const auto elo = ParseInt(opponent->sourceElo)) {
+        gm.Opponent.ELO = *elo;
+    } else {
+        log().Warning("[NetworkGame] The opponent's Elo is not a number: {}", opponent->sourceElo);
+    }
+    if (const auto level = ParseInt(opponent->sourceLevel)) {
+        gm.Opponent.PlayerLevel = *level;
+    } else {
+        log().Warning("[NetworkGame] The opponent's level is not a number: {}", opponent->sourceLevel);
+    }
+    gm.Opponent.PlayerName = opponent->sourcePlayerName;
+    gm.isNetworkGame = true;
+    log().Info("[NetworkGame] Starting a network game against {} as {}.", opponent->sourcePlayerName,
+               IsHost() ? "host" : "client");
+    controller_.startGameLoop();
+}
+
+bool NetworkGame::IsNetworkGameActive() const {
+    return Model().isNetworkGame;
+}
+
+bool NetworkGame::IsLocalPlayerTurnInNetworkGame() const {
+    return IsNetworkGameActive() && network_.IsListening() && Model().Player.isMyTurn;
+}
+
+int NetworkGame::LocalSeatIndex() const {
+    return network_.IsServer() ? 0 : 1;
+}
+
+int NetworkGame::SeatOfClient(ClientId clientId) const {
+    return clientId == network_.LocalClientId() ? 0 : 1;
+}
+
+bool NetworkGame::IsHost() const {
+    return network_.IsServer();
+}
+
+void NetworkGame::ResetNetworkLayoutReadiness() {
+    // A match begins.
+    ++generation_;
+    peerLostReason_.reset();
+    completed_ = false;
+    _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
+    _serverNetworkPlayPendingSeat = -1;
+    selfPlayCardId_.reset();
+    CompletePendingNetworkBroadcasts();
+    CompletePendingNetworkLayoutReadiness();
+    _networkLayoutReadyPhase = 0;
+    _networkLayoutReadyForPlay = true;
+}
+
+// --- Seeds
+
+void NetworkGame::HostSendDeckSeed() {
+    if (StopsForLostPeer()) return;
+    if (!network_.IsServer()) return log().Info("[DeckSync] Not the host; waiting for the host's deck seed.");
+    int seed = 0;
+    while (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(runtime().random.Next()));
+    log().Info("[DeckSync] Sending deck seed {}.", seed);
+    ReceiveDeckSeedClientRpc(seed);
+}
+
+// --- Barriers
+
+Task<> NetworkGame::WaitForNetworkLayoutReadyAsync(std::string phaseName) {
+    if (StopsForLostPeer()) co_return;
+    if (!network_.IsListening()) {
+        _networkLayoutReadyForPlay = true;
+        co_return;
+    }
+    const int phase = ++_networkLayoutReadyPhase;
+    _networkLayoutReadyForPlay = false;
+    log().Info("[NetworkGame] Waiting at barrier {} ({}). host={}", phase, phaseName, BoolText(IsHost()));
+    Task<bool> released;
+    if (network_.IsServer()) {
+        released = GetNetworkLayoutServerWaiter(phase).GetTask();
+        MarkNetworkLayoutReady(phase, network_.LocalClientId(), phaseName);
+    } else {
+        released = GetNetworkLayoutReleaseWaiter(phase).GetTask();
+        ReportNetworkLayoutReadyServerRpc(phase, phaseName);
+    }
+    const bool passed = co_await released;
+    _networkLayoutReadyForPlay = true;
+    log().Info("[NetworkGame] Barrier {} ({}) {}.", phase, phaseName, passed ? "released" : "cancelled");
+}
+
+void NetworkGame::MarkNetworkLayoutReady(int phase, ClientId clientId, const std::string& phaseName) {
+    if (!network_.IsServer()) return;
+    // A phase that this host has passed, or that lies far ahead of it, comes from no honest peer.
+    if (phase < _networkLayoutReadyPhase || phase > _networkLayoutReadyPhase + 2) {
+        return log().Warning("[NetworkGame] Ignoring a report of barrier {} from client {}.", phase, clientId);
+    }
+    std::set<ClientId>& ready = _networkLayoutReadyClients[phase];
+    ready.insert(clientId);
+    const std::size_t connected = network_.ConnectedClientIds().size();
+    log().Info("[NetworkGame] Barrier {} ({}): client {} is ready, {} of {}.", phase, phaseName, clientId, ready.size(),
+               connected);
+    if (ready.size() < connected || phase != _networkLayoutReadyPhase) return;
+    GetNetworkLayoutServerWaiter(phase).TrySetResult(true);
+    ReleaseNetworkLayoutReadyClientRpc(phase, phaseName);
+}
+
+void NetworkGame::OnReleaseNetworkLayoutReady(int phase, const std::string& phaseName) {
+    GetNetworkLayoutReleaseWaiter(phase).TrySetResult(true);
+    _networkLayoutReadyForPlay = true;
+    log().Info("[NetworkGame] Released barrier {} ({}).", phase, phaseName);
+}
+
+CompletionSource<bool> NetworkGame::GetNetworkLayoutServerWaiter(int phase) {
+    return _networkLayoutServerWaiters[phase];
+}
+
+CompletionSource<bool> NetworkGame::GetNetworkLayoutReleaseWaiter(int phase) {
+    return _networkLayoutReleaseWaiters[phase];
+}
+
+void NetworkGame::CompletePendingNetworkLayoutReadiness() {
+    for (auto* waiters : {&_networkLayoutServerWaiters, &_networkLayoutReleaseWaiters}) {
+        for (const auto& [phase, waiter] : std::exchange(*waiters, {})) waiter.TrySetResult(false);
+    }
+    _networkLayoutReadyClients.clear();
+    _networkLayoutReadyForPlay = true;
+}
+
+Task<> NetworkGame::WaitUntilNetworkLayoutReadyForPlayAsync(std::uint64_t generation) {
+    while (!_networkLayoutReadyForPlay && generation == generation_) co_await loop().NextFrame();
+}
+
+// --- Moves
+
+void NetworkGame::OnMoveDue(DueMove) {
+    StopsForLostPeer();
+}
+
+void NetworkGame::SubmitClickedCard(A_CardModelBase& card) {
+    A_CardModelBase* held = nullptr;
+    int handCardIndex = -1;
+    const bool isInHand = !card.IsInTrick() && table_.TryGetHandcardById(true, card.Id(), held, handCardIndex);
+    const std::optional<DueMove> due = controller_.AwaitedMove();
+    if (!IsLocalPlayerTurnInNetworkGame()) {
+        log().Warning("[NetworkGame] Click ignored: it is not the local player's turn.");
+    } else if (!due || !due->isPlayerTurn) {
+        log().Warning("[NetworkGame] Click ignored: no card is awaited.");
+    } else if (_localNetworkPlayRequestPending) {
+        log().Warning("[NetworkGame] Click ignored: a request is pending.");
+    } else if (!card.IsInTrick() && (!isInHand || held != &card)) {
+        log().Warning("[NetworkGame] Click ignored: the card is not in the player's hand. card={}", card.Name());
+    } else {
+        selfPlayCardId_.reset();
+        SendPlayRequest(handCardIndex, handCardIndex < 0 ? -1 : card.Id());
+    }
+}
+
+void NetworkGame::SubmitNetworkSelfPlayCard(A_CardModelBase* card) {
+    SubmitNetworkSelfPlayCardAsync(card);
+}
+
+Task<> NetworkGame::SubmitNetworkSelfPlayCardAsync(A_CardModelBase* card) {
+    const std::uint64_t generation = generation_;
+    const int handCardIndex = card ? table_.GetHandcardIndex(true, *card) : -1;
+    const int cardId = card ? card->Id() : -1;
+    co_await WaitUntilNetworkLayoutReadyForPlayAsync(generation);
+    if (generation != generation_) co_return;
+    if (!IsLocalPlayerTurnInNetworkGame()) co_return log().Warning("[NetworkGame] Self-play: not the player's turn.");
+    if (_localNetworkPlayRequestPending) co_return log().Warning("[NetworkGame] Self-play: a request is pending.");
+    log().Info("[NetworkGame] Self-play submits seat={}, index={}, cardId={}, card={}", LocalSeatIndex(), handCardIndex,
+               cardId, card ? card->Name() : "table/trick");
+    selfPlayCardId_ = cardId;
+    SendPlayRequest(handCardIndex, cardId);
+}
+
+void NetworkGame::SendPlayRequest(int handCardIndex, int cardId) {
+    _localNetworkPlayRequestPending = true;
+    if (network_.IsServer()) {
+        HandlePlayRequestOnServer(LocalSeatIndex(), handCardIndex, cardId, network_.LocalClientId());
+    } else {
+        RequestPlayServerRpc(handCardIndex, cardId);
+    }
+}
+
+// A request is accepted only while the host's own loop waits for that seat's move, so that a click in the wrong place
+// or a request left over from a trick that has ended can never be played. The host may be a little behind the
+// requester, so it looks again for a few frames; a barrier in between makes the request stale.
+Task<> NetworkGame::HandlePlayRequestOnServer(int seat, int handCardIndex, int cardId, ClientId senderClientId) {
+    if (!network_.IsServer()) co_return log().Warning("[NetworkGame] A play request reached a peer that is not host.");
+    const std::uint64_t generation = generation_;
+    const bool duringBarrier = !_networkLayoutReadyForPlay;
+    co_await WaitUntilNetworkLayoutReadyForPlayAsync(generation);
+    if (generation != generation_ || !controller_.IsMatchRunning()) co_return;
+    if (seat != 0 && seat != 1) co_return Reject(seat, "Invalid seat.");
+    if (SeatOfClient(senderClientId) != seat) co_return Reject(seat, "Sender does not own requested seat.");
+    if (duringBarrier) co_return Reject(seat, "Not this seat's turn.");
+
+    const int phase = _networkLayoutReadyPhase;
+    NetworkCardRequestResult result;
+    std::string reason = WhyNotAcceptable(seat, handCardIndex, cardId, result);
+    for (int attempt = 1; !reason.empty() && attempt < kValidationAttempts; ++attempt) {
+        co_await loop().NextFrame();
+        if (generation != generation_) co_return;
+        if (phase != _networkLayoutReadyPhase) break;
+        reason = WhyNotAcceptable(seat, handCardIndex, cardId, result);
+    }
+    if (!reason.empty()) co_return Reject(seat, reason);
+
+    if (result.HandIndex >= 0 && controller_.IsBadMove(result.Card, seat == 0)) {
+        log().Warning("[NetworkGame] The host detected a bad move before the broadcast. seat={}, card={}", seat,
+                      result.Card->Name());
+    }
+    _serverNetworkPlayPending = true;
+    _serverNetworkPlayPendingSeat = seat;
+    co_await BroadcastPlayAndWaitAsync(seat, result.HandIndex, cardId);
+}
+
+std::string NetworkGame::WhyNotAcceptable(int seat, int handCardIndex, int cardId,
+                                          NetworkCardRequestResult& result) const {
+    const GameModel& gm = Model();
+    const bool isPlayerSeat = seat == 0;
+    const std::optional<DueMove> due = controller_.AwaitedMove();
+    if (_serverNetworkPlayPending) {
+        return fmt::format("Another network play is still pending. pendingSeat={}", _serverNetworkPlayPendingSeat);
+    }
+    if (!gm.Side(isPlayerSeat).isMyTurn || !due || due->isPlayerTurn != isPlayerSeat) return "Not this seat's turn.";
+    result = {};
+    result.IsValid = TryResolveNetworkCardRequest(isPlayerSeat, handCardIndex, cardId, result.Card, result.HandIndex);
+    if (!result.IsValid || (result.HandIndex < 0 && !due->mayEndTrick)) {
+        return fmt::format("Invalid card request. index={}, cardId={}", handCardIndex, cardId);
+    }
+    return "";
+}
+
+bool NetworkGame::TryResolveNetworkCardRequest(bool isPlayerSeat, int handCardIndex, int cardId, A_CardModelBase*& card,
+                                               int& authoritativeHandIndex) const {
+    card = nullptr;
+    authoritativeHandIndex = -1;
+    if (handCardIndex < 0) {
+        const CardObjects table = table_.GetTableCardsSnapshot();
+        if (table.empty()) return false;
+        card = table.front();
+        return card != nullptr;
+    }
+    int index = -1;
+    if (cardId >= 0 && table_.TryGetHandcardById(isPlayerSeat, cardId, card, index)) {
+        authoritativeHandIndex = index;
+        return true;
+    }
+    try {
+        card = table_.GetHandcardFromIndex(isPlayerSeat, handCardIndex);
+        authoritativeHandIndex = handCardIndex;
+        return card != nullptr;
+    } catch (const std::exception& error) {
+        log().Warning("[NetworkGame] Card lookup failed. isPlayerSeat={}, index={}, cardId={}: {}",
+                      BoolText(isPlayerSeat), handCardIndex, cardId, error.what());
+        authoritativeHandIndex = -1;
+        card = nullptr;
+        return false;
+    }
+}
+
+void NetworkGame::Reject(int seat, const std::string& reason) {
+    log().Warning("[NetworkGame] Rejecting a move of seat {}: {}", seat, reason);
+    RejectNetworkPlayClientRpc(seat, reason);
+}
+
+void NetworkGame::OnRejectNetworkPlay(int seat, const std::string& reason) {
+    log().Warning("[NetworkGame] The host rejected a move of seat {}: {}", seat, reason);
+    if (seat != LocalSeatIndex()) return;
+    _localNetworkPlayRequestPending = false;
+    updateMessageBox_.Raise(&controller_, std::string("Invalid Network Move"));
+    if (selfPlayCardId_ && Model().SELFPLAY) RetrySelfPlay(generation_);
+}
+
+// Self-play has no hand to click again, so it asks again itself.
+Task<> NetworkGame::RetrySelfPlay(std::uint64_t generation) {
+    const int cardId = *selfPlayCardId_;
+    co_await loop().Delay(0.25);
+    if (generation != generation_ || _localNetworkPlayRequestPending || !controller_.AwaitedMove()) co_return;
+    A_CardModelBase* card = nullptr;
+    int handIndex = -1;
+    if (cardId >= 0 && !table_.TryGetHandcardById(true, cardId, card, handIndex)) co_return;
+    SubmitNetworkSelfPlayCardAsync(card);
+}
+
+Task<> NetworkGame::BroadcastPlayAndWaitAsync(int seat, int handCardIndex, int cardId) {
+    const std::uint64_t seq = ++_broadcastSeq;
+    const CompletionSource<bool> done;
+    _pendingBroadcasts[seq] = done;
+    _acksRemaining[seq] = static_cast<int>(network_.ConnectedClientIds().size());
+    ResolveChosenCardClientRpc(seat, handCardIndex, cardId, seq);
+    co_await done.GetTask();
+    _pendingBroadcasts.erase(seq);
+    _acksRemaining.erase(seq);
+}
+
+void NetworkGame::AckSequence(std::uint64_t seq) {
+    const auto entry = _acksRemaining.find(seq);
+    if (entry == _acksRemaining.end()) return;
+    const int remaining = entry->second - 1;
+    if (entry->second == 1 || remaining < 0) {
+        if (const auto pending = _pendingBroadcasts.find(seq); pending != _pendingBroadcasts.end()) {
+            pending->second.TrySetResult(true);
+        }
+        entry->second = 0;
+    } else {
+        entry->second = remaining;
+    }
+}
+
+void NetworkGame::CompletePendingNetworkBroadcasts() {
+    for (const auto& [seq, pending] : std::exchange(_pendingBroadcasts, {})) pending.TrySetResult(false);
+    _acksRemaining.clear();
+}
+
+A_CardModelBase* NetworkGame::ResolveNetworkMoveCard(bool isMyHand, int handCardIndex, int cardId) const {
+    if (handCardIndex < 0) {
+        const CardObjects table = table_.GetTableCardsSnapshot();
+        return table.empty() ? nullptr : table.front();
+    }
+    A_CardModelBase* card = nullptr;
+    int index = -1;
+    if (cardId >= 0 && table_.TryGetHandcardById(isMyHand, cardId, card, index)) return card;
+    return table_.GetHandcardFromIndex(isMyHand, handCardIndex);
+}
+
+void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, std::uint64_t seq) {
+    try {
+        controller_.TryResolveClickedCard(ResolveNetworkMoveCard(seat == LocalSeatIndex(), handCardIndex, cardId));
+    } catch (const std::exception& error) {
+        log().Warning("[NetworkGame] Could not resolve the move of seat {}. index={}, cardId={}: {}", seat,
+                      handCardIndex, cardId, error.what());
+    }
+    if (network_.IsServer()) {
+        AckSequence(seq);
+    } else {
+        AcknowledgeProcessedServerRpc(seq);
+    }
+}
+
+void NetworkGame::ReleaseNetworkPlayGuards(bool actorIsPlayer) {
+    if (actorIsPlayer) {
+        _localNetworkPlayRequestPending = false;
+        selfPlayCardId_.reset();
+    }
+    if (network_.IsServer() && _serverNetworkPlayPending && _serverNetworkPlayPendingSeat == (actorIsPlayer ? 0 : 1)) {
+        _serverNetworkPlayPending = false;
+        _serverNetworkPlayPendingSeat = -1;
+    }
+}
+
+// --- The end
+
+Task<> NetworkGame::CompleteNetworkGameNormallyAsync(std::string reason) {
+    if (completed_ || _networkExitInProgress) co_return;
+    completed_ = true;
+    _networkExitInProgress = true;
+    const ScopeGuard done = Finally([this] { _networkExitInProgress = false; });
+    log().Info("[NetworkGame] {}", reason);
+    if (network_.IsServer() && !peerLostReason_) NotifyNetworkGameCompletedClientRpc(reason);
+    // The host's notice follows its last move, so a loop that still waits for the peer has lost step with it.
+    if (controller_.IsMatchRunning() && (controller_.AwaitedMove() || !_networkLayoutReadyForPlay)) {
+        controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
+    }
+    co_await ResetChallengeAndRelayAfterCompletedNetworkGameAsync();
+}
+
+Task<> NetworkGame::ResetChallengeAndRelayAfterCompletedNetworkGameAsync() {
+    CompletePendingNetworkBroadcasts();
+    ResetNetworkGameRuntimeState();
+    co_await online_.challenge.ResetMyChallangeStatus();
+    co_await online_.relay.LeaveRelaySessionAsync(false);
+}
+
+Task<> NetworkGame::HandleRemoteNetworkGameEndedAsync(std::string reason) {
+    if (_networkExitInProgress || completed_ || !IsNetworkGameActive() || peerLostReason_) co_return;
+    peerLostReason_ = reason;
+    log().Info("[NetworkGame] The other peer is gone: {}", reason);
+    // The loop goes on while it has all it needs: the last move may have arrived.
+    const bool needsPeerNow = !controller_.IsMatchRunning() || controller_.AwaitedMove() || !_networkLayoutReadyForPlay;
+    if (needsPeerNow) co_await EndForLostPeer();
+}
+
+bool NetworkGame::StopsForLostPeer() {
+    if (!controller_.IsMatchRunning()) return false;
+    if (peerLostReason_) {
+        EndForLostPeer();
+    } else if (completed_) {
+        controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Task<> NetworkGame::EndForLostPeer() {
+    if (_networkExitInProgress || completed_) co_return;
+    const std::string reason = peerLostReason_.value_or(kOpponentLeft);
+    _networkExitInProgress = true;
+    const ScopeGuard done = Finally([this] { _networkExitInProgress = false; });
+    controller_.AbortCurrentGameLocally(reason);
+    ResetNetworkGameRuntimeState();
+    Announce(reason);
+    co_await online_.relay.LeaveRelaySessionAsync(false);
+}
+
+Task<> NetworkGame::LeaveNetworkGameAfterLocalAbortAsync() {
+    _networkExitInProgress = true;
+    const ScopeGuard done = Finally([this] { _networkExitInProgress = false; });
+    ResetNetworkGameRuntimeState();
+    Announce(kLeftNetworkGame);
+    co_await online_.lobby.LeaveCurrentLobbyAsync(true);
+}
+
+void NetworkGame::AbortNetworkGameFromLobbyExit() {
+    if (!IsNetworkGameActive()) return;
+    controller_.AbortCurrentGameLocally("Lobby exit");
+    ResetNetworkGameRuntimeState();
+    Announce(kLeftNetworkGame);
+}
+
+void NetworkGame::OnMatchAborted() {
+    ++generation_;
+    CompletePendingNetworkBroadcasts();
+    CompletePendingNetworkLayoutReadiness();
+    _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
+    _serverNetworkPlayPendingSeat = -1;
+    selfPlayCardId_.reset();
+}
+
+void NetworkGame::ResetNetworkGameRuntimeState() {
+    GameModel& gm = Model();
+    gm.isNetworkGame = false;
+    gm.ShufflingSeed = 0;
+    _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
+    _serverNetworkPlayPendingSeat = -1;
+    CompletePendingNetworkLayoutReadiness();
+    _networkLayoutReadyPhase = 0;
+    _networkLayoutReadyForPlay = true;
+}
+
+void NetworkGame::Announce(const std::string& reason) {
+    updateMessageBox_.Raise(&controller_, reason);
+    controller_.NetworkGameEnded.Emit(reason);
+}
+
+}  // namespace vantor
