@@ -77,6 +77,20 @@ std::optional<std::string> ReadFileAt(const std::string& path) {
     return content;
 }
 
+void WriteFileAt(const std::string& path, std::string_view content, mode_t mode) {
+    const std::string draft = path + ".new";
+    unlink(draft.c_str());
+
+    // The content is on the disk before it takes the name, so not even a power cut can leave half a file.
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (!file.IsOpen() || !file.WriteAll(content) || fdatasync(file.Get()) != 0 ||
+        rename(draft.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(draft.c_str());
+        Fail("write", path, error);
+    }
+}
+
 DiskFiles::DiskFiles(const std::string& folder) {
     MakeFolder(folder);
     root_ = fs::absolute(folder);
@@ -104,18 +118,8 @@ std::optional<std::string> DiskFiles::Read(const std::string& name) const {
 
 void DiskFiles::Replace(const std::string& name, std::string_view content, Access access) {
     const std::string path = PathOf(name);
-    const std::string draft = path + ".new";
     MakeFolder(fs::path(path).parent_path());
-    unlink(draft.c_str());
-
-    // The content is on the disk before it takes the name, so not even a power cut can leave half a file.
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, access == Access::OwnerOnly ? 0600 : 0644);
-    if (!file.IsOpen() || !file.WriteAll(content) || fdatasync(file.Get()) != 0 ||
-        rename(draft.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(draft.c_str());
-        Fail("write", path, error);
-    }
+    WriteFileAt(path, content, access == Access::OwnerOnly ? 0600 : 0644);
 }
 
 void DiskFiles::Append(const std::string& name, std::string_view content) {

@@ -1,12 +1,16 @@
 // A data folder on disk.
 #pragma once
 
+#include <sys/types.h>
+
 #include "base/Files.h"
 
 namespace vantor {
 
 // Any file by its full path; nothing when it does not exist. Throws FileError when it cannot be read.
 std::optional<std::string> ReadFileAt(const std::string& path);
+// Replaces any file by its full path, atomically: a crash or a full disk leaves the old content. Throws FileError.
+void WriteFileAt(const std::string& path, std::string_view content, mode_t mode = 0644);
 
 // A program's folder among the user's data (XDG). Throws FileError when the user has no home folder.
 std::string DefaultDataDir(const std::string& program);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/DiskFiles.h"
+
 namespace vantor {
 namespace {
 
@@ -39,9 +41,23 @@ void WritePng(const Image& image, const std::string& path) {
     const Surface surface =
         Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
                                                image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    // Encoded in memory: the encoder does not notice a failed write, and the file is then replaced whole.
+    std::string bytes;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) throw std::runtime_error(std::string("Cannot write ") + path + ": " + SDL_GetError());
+    sink->hidden.unknown.data1 = &bytes;
+    sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
         throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
     }
+    WriteFileAt(path, bytes);
 }
 
 }  // namespace vantor
