@@ -39,9 +39,11 @@ public:
         ::setrlimit(RLIMIT_NOFILE, &descriptors);
         std::filesystem::create_directories(folder_);
         log.AddSink(ConsoleSink(LogLevel::Warning));
+        ::sched_getaffinity(0, sizeof loadCores_, &loadCores_);
     }
     ~Rig() {
         server_.reset();
+        ::sched_setaffinity(0, sizeof loadCores_, &loadCores_);
         std::filesystem::remove_all(folder_);
     }
 
@@ -54,10 +56,15 @@ public:
 
     wire::Link& Start() {
         server_.emplace(std::vector<std::string>{"--data-dir", folder_, "--listen", "127.0.0.1:0"});
+        // The server has one core to itself; the load runs on the others.
+        const int serverCore = ::sched_getcpu();
         cpu_set_t core;
         CPU_ZERO(&core);
-        CPU_SET(::sched_getcpu(), &core);
+        CPU_SET(serverCore, &core);
         ::sched_setaffinity(server_->Id(), sizeof core, &core);
+        cpu_set_t others = loadCores_;
+        CPU_CLR(serverCore, &others);
+        if (CPU_COUNT(&others) > 0) ::sched_setaffinity(0, sizeof others, &others);
         return link_.emplace(network_, wire::ParseServerUrl(server_->Url()));
     }
 
@@ -96,6 +103,7 @@ private:
         while (next < count) co_await job(next++);
     }
 
+    cpu_set_t loadCores_{};
     std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-{}", ::getpid());
     wire::Network network_{loop};
     std::optional<test::ServerProcess> server_;
