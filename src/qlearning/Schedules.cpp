@@ -64,9 +64,8 @@ void Schedules::Run(BrainSettings& settings, int choicesSinceBatch, const Replay
 
     const Plan plan = movesEpsilon ? Plan::ForEpsilon(settings) : Plan::ForTemperature(settings);
     if (plan.experience) {
-        if (RenewSample(settings, choicesSinceBatch, buffer, random)) {
-            FollowExperience(plan, static_cast<int>(buffer.size()), settings.ReplayBufferSize);
-        }
+        KeepSample(settings, choicesSinceBatch, buffer, random);
+        FollowExperience(plan, static_cast<int>(buffer.size()), settings.ReplayBufferSize);
     } else if (plan.annealing) {
         Anneal(plan);
     } else if (plan.episode) {
@@ -74,13 +73,12 @@ void Schedules::Run(BrainSettings& settings, int choicesSinceBatch, const Replay
     }
 }
 
-// One sample serves from one batch to the next.
-bool Schedules::RenewSample(const BrainSettings& settings, int choicesSinceBatch, const ReplayBuffer& buffer,
-                            Random& random) {
+// One sample serves from one batch to the next; the buffer's fill still counts at every step.
+void Schedules::KeepSample(const BrainSettings& settings, int choicesSinceBatch, const ReplayBuffer& buffer,
+                           Random& random) {
     const bool betweenBatches = choicesSinceBatch > 0 && choicesSinceBatch < settings.choicesBetweenBatchLearning;
-    if (betweenBatches && !experienceFluctationExeperiences_.empty()) return false;
+    if (betweenBatches && !experienceFluctationExeperiences_.empty()) return;
     experienceFluctationExeperiences_ = GetPlayBackSample(buffer, settings, random);
-    return true;
 }
 
 void Schedules::FollowExperience(const Plan& plan, int bufferCount, int bufferLimit) const {

@@ -19,7 +19,7 @@ public:
 private:
     struct Plan;
 
-    bool RenewSample(const BrainSettings& settings, int choicesSinceBatch, const ReplayBuffer& buffer, Random& random);
+    void KeepSample(const BrainSettings& settings, int choicesSinceBatch, const ReplayBuffer& buffer, Random& random);
     void FollowExperience(const Plan& plan, int bufferCount, int bufferLimit) const;
     void Anneal(const Plan& plan);
     void DecayOverEpisode(const Plan& plan);

@@ -53,7 +53,7 @@ TEST_F(Schedule, ExperienceTakesOneSampleFromBatchToBatch) {
     const struct {
         float reward;
         float epsilon;
-    } steps[] = {{4, 0.95f}, {50, 0.95f}, {-2, (4 + 10 - 2) * 0.85f / 3 / 10}};
+    } steps[] = {{4, 0.95f}, {50, 0.9f}, {-2, (4 + 10 - 2) * 0.85f / 3 / 10}};
     for (const auto& step : steps) {
         Step(brain, step.reward);
         EXPECT_FLOAT_EQ(brain.epsilon, step.epsilon);
