@@ -2,7 +2,9 @@
 // SDL_VIDEODRIVER=offscreen, without a graphics card, that is the software renderer). Run one benchmark at a time
 // (--benchmark_filter) for a clean figure of resident memory.
 //
-// - StartUp: seconds to the first painted frame and until the menu is ready, and the memory then in use.
+// - StartUp: seconds to the first painted frame and to the first one that shows the menu, and the memory then in use.
+//   The software renderer keeps the shaders that it compiles on disk; MESA_SHADER_CACHE_DISABLE=true shows a first
+//   start on a new machine.
 // - ShuffleFrames: frames a second while the first deck is shuffled, and the main thread's processor time a frame.
 // - Idle: seconds until the screen stops moving without input, and then the share of a core that the game uses.
 // - TwentyGames: memory after the first, the tenth and the twentieth self-played game, on the virtual clock.
@@ -134,6 +136,9 @@ void StartUp(benchmark::State& run) {
         game.RunUntil([&] { return game.frames > 0; }, 10);
         firstFrame += WallSeconds() - start;
         if (!game.RunUntil([&] { return game.MenuIsReady(); }, 10)) run.SkipWithError("The menu did not appear.");
+        // Ready once it is on the screen.
+        const int framesBefore = game.frames;
+        game.RunUntil([&] { return game.frames > framesBefore; }, 10);
         menuReady += WallSeconds() - start;
         resident = std::max(resident, ResidentMiB());
     }
