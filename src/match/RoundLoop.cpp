@@ -24,7 +24,7 @@ Task<> RoundLoop::playRounds(bool resumeExistingRound) {
     BreakeRuleOrigin origin = BreakeRuleOrigin::NoRuleBreak;
     bool restoredTrick = resumeExistingRound;
     // A save may be from just before or just after the last trick was collected.
-    bool tricksLeft = isRoundOn(match_.gm, false) || !TrickOf(match_.dealer).empty();
+    bool tricksLeft = (isRoundOn(match_.gm, false) || !TrickOf(match_.dealer).empty()) && CardsLeftToPlay();
     while (tricksLeft) {
         match_.dealer.showLayedIndicatorForDeck(false);
         if (!restoredTrick || !ReuseRestoredTrick()) co_await DealTrick();
@@ -39,13 +39,24 @@ Task<> RoundLoop::playRounds(bool resumeExistingRound) {
                 "<color=lightblue>[LocalGameStateRestoreService] Restored trick has rejoined the normal "
                 "round loop. Future tricks use normal deal logic.");
         }
-        tricksLeft = isRoundOn(match_.gm, exitRound);
+        tricksLeft = isRoundOn(match_.gm, exitRound) && CardsLeftToPlay();
     }
 
     calculateRoundWinner(origin);
     match_.state = State::wonRound;
     match_.Raise(match_.channels.wonRoundEvent);
     autoSave_.SaveLocalGameStateAfterMove();
+}
+
+// Counters that disagree with the cards would otherwise keep the round dealing and collecting nothing, without end.
+bool RoundLoop::CardsLeftToPlay() const {
+    const DeckView& dealer = match_.dealer;
+    const int left = dealer.GetCardCountInShuffledSlot() + dealer.GetFilledPlayerSlots(true) +
+                     dealer.GetFilledPlayerSlots(false) + static_cast<int>(TrickOf(dealer).size());
+    if (left > 0) return true;
+    match_.runtime.log.Error("[GameController] The round ends early: {} cards count as played, but no card is left.",
+                             match_.gm.cardsPlayedInRoundCount);
+    return false;
 }
 
 void RoundLoop::StartFreshRound() {

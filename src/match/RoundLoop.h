@@ -18,6 +18,7 @@ public:
     Task<> playRounds(bool resumeExistingRound);
 
 private:
+    bool CardsLeftToPlay() const;
     void StartFreshRound();
     bool ReuseRestoredTrick();
     Task<> DealTrick();

@@ -142,6 +142,23 @@ TEST_F(MatchLoop, ALearningOpponentThatGivesNoCardCannotStallTheRound) {
     EXPECT_EQ(WonCardIds(table).size(), 52u);
 }
 
+TEST_F(MatchLoop, ARoundWhoseCardsHaveGoneEndsInsteadOfWaitingForThem) {
+    bool lost = false;
+    On(channels.wonTrickEvent, [this, &lost] {
+        if (std::exchange(lost, true)) return;
+        for (const CardObjects& cards : {table.GetPlayerHandCardsSnapshot(), table.GetOpponentHandCardsSnapshot(),
+                                         table.GetDrawPileCardsSnapshot()}) {
+            for (A_CardModelBase* card : cards) table.Slots().playersWonCardsSlot.AddCard(card);
+        }
+    });
+    Start(kLevelNormal);
+    ASSERT_TRUE(PlayRound());
+    EXPECT_TRUE(log.Has("The round ends early"));
+    EXPECT_LT(roundEnds[0].cardsPlayedInRoundCount, 32);
+    ASSERT_TRUE(PlayRound());
+    EXPECT_EQ(gm.cardsPlayedInRoundCount, 32);
+}
+
 TEST_F(MatchLoop, TheHintAdvisesWithoutMoving) {
     Start(kLevelLearn);
     RunUntil([this] { return PlayerIsDue(); });
