@@ -109,7 +109,7 @@ void OpenQLearningBrainSaveManager::LoadOQLBrain(QTable& bQtable) {
             bQtable.try_emplace({std::move(record.state_String), std::move(record.attribute_Pairs)},
                                 std::move(actions));
         });
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // The brain goes on with what was read and learns the rest again.
     }
 }

@@ -108,7 +108,7 @@ bool ChallengeExchange::IsChallengingMe(const LobbyPlayer& player) const {
 
 void ChallengeExchange::CheckForIncomingChallenges(const Lobby& lobby) {
     // A copy, because whoever answers the channel may change the current lobby.
-    const Lobby seen = lobby;
+    const Lobby seen = lobby;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const LobbyPlayer& player : seen.players) {
         const std::string guardKey = player.id + "->" + state_.online.PlayerId();
         if (!IsChallengingMe(player) || guardKey == state_._lastRaisedFromSourceId) continue;

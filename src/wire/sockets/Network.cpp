@@ -82,7 +82,7 @@ public:
     void Close(const std::string& reason) override {
         if (failure_.empty()) failure_ = reason;
         Error ignored;
-        socket_.close(ignored);
+        (void)socket_.close(ignored);
         if (opening_) Later(std::exchange(opening_, nullptr), false);
     }
 
@@ -123,7 +123,7 @@ private:
 
     void Secure(Done done) {
         Error ignored;
-        socket_.set_option(tcp::no_delay(true), ignored);
+        (void)socket_.set_option(tcp::no_delay(true), ignored);
         CloseOnExec(socket_.native_handle());
         if (!tls_) return Later(std::move(done), true);
         if (!host_.empty() && !ExpectHost()) {
@@ -219,9 +219,9 @@ TlsContext MakeClientTls(const std::string& caFile) {
 TlsContext MakeServerTls(const std::string& certificateFile, const std::string& keyFile) {
     TlsContext tls = MakeTls(asio::ssl::context::tls_server);
     Error error;
-    tls->use_certificate_chain_file(certificateFile, error);
+    (void)tls->use_certificate_chain_file(certificateFile, error);
     CheckLoaded(error, "certificate", certificateFile);
-    tls->use_private_key_file(keyFile, asio::ssl::context::pem, error);
+    (void)tls->use_private_key_file(keyFile, asio::ssl::context::pem, error);
     CheckLoaded(error, "key", keyFile);
     if (SSL_CTX_check_private_key(tls->native_handle()) != 1) {
         throw NetworkError(fmt::format("The key in {} does not belong to the certificate.", keyFile));

@@ -1,6 +1,7 @@
 #include "engine/render/canvas/CanvasMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/render/canvas/Atlas.h"
@@ -39,7 +40,7 @@ Color ColorAt(const DrawShape& shape, Vec2 fromCenter, Color top, Color bottom) 
 }
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
 Vec2 NormalOf(Vec2 from, Vec2 to) {
