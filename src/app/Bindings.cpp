@@ -21,6 +21,7 @@
 #include "shell/dialogs/DebugInfoController.h"
 #include "shell/dialogs/ProgressBarController.h"
 #include "shell/effects/VibrationController.h"
+#include "shop/ads/AdsCoordinator.h"
 
 namespace vantor {
 namespace {
@@ -59,6 +60,7 @@ std::vector<Binding> Table(App& app) {
             To(side.ambient, &AmbientMotion::Stir),
             To(game.ui, &UIController::OnStartGame),
             To(game.sounds, &AudioController::onStartGame),
+            To(game.ads, &AdsCoordinator::ResetForNewGame),
         }},
         {on.startRoundEvent, {
             To(game.camera, &CameraController::onStartRoundEvent),
@@ -103,6 +105,7 @@ std::vector<Binding> Table(App& app) {
             To(side.ambient, &AmbientMotion::Stir),
             To(game.ui, &UIController::OnWonRound),
             To(game.sounds, &AudioController::onWonRound),
+            To(game.ads, &AdsCoordinator::OnRoundWon),
         }},
         // The profile takes the result first: the upload, the leaderboards and the windows all read it from there.
         {on.wonGameEvent, {
@@ -112,6 +115,7 @@ std::vector<Binding> Table(App& app) {
             To(side.bat, &BatController::OnWonGAme),
             To(game.ui, &UIController::OnWonGame),
             To(game.sounds, &AudioController::onWonGame),
+            To(game.ads, &AdsCoordinator::OnGameWon),
         }},
         {on.wonMatchEvent, {
             To(game.ui, &UIController::OnWonMatch),

@@ -26,7 +26,10 @@ TEST(LearningJourney, TheLearningOpponentPlaysWholeGamesAndKeepsWhatItLearnt) {
     for (const int level : {4, 8}) {
         controller.OnSetLevel(level);
         controller.startFreshGameLoop();
-        ASSERT_TRUE(world.RunUntil([&] { return !controller.IsMatchRunning(); }));
+        // An interstitial holds the game until it is closed.
+        const auto endsOrShowsAd = [&] { return !controller.IsMatchRunning() || anna->Visible("Interstitial/Close"); };
+        while (world.RunUntil(endsOrShowsAd) && controller.IsMatchRunning()) anna->Tap("Interstitial/Close");
+        ASSERT_FALSE(controller.IsMatchRunning());
         const GameModel::Statistics& stats = controller.Model().Stats;
         EXPECT_EQ(stats.WonGames + stats.LostGames, 1);
         EXPECT_EQ(stats.BadMovesOpponent, 0);

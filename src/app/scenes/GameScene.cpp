@@ -6,6 +6,7 @@
 #include "app/scenes/MatchScene.h"
 #include "app/scenes/OnlineArea.h"
 #include "app/scenes/ShellArea.h"
+#include "app/scenes/ShopArea.h"
 #include "app/scenes/TableScene.h"
 #include "engine/ui/Canvas.h"
 #include "shell/UIController.h"
@@ -24,6 +25,7 @@ void BuildGameScene(App& app) {
     BuildLearningOpponent(app);
     BuildShellArea(app);
     BuildResumeOffer(app, *app.game.ui->screen.ResumeWindow);
+    BuildShopArea(app);
     BuildOnlineArea(app);
 }
 

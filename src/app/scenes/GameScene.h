@@ -7,6 +7,9 @@ namespace vantor {
 
 class App;
 class APPDirector;
+class AdsCoordinator;
+class EconomyManager;
+class IAPBootstrap;
 class AudioController;
 class MusicController;
 class NetworkGame;
@@ -44,6 +47,9 @@ struct GameScene {
     VibrationController* vibration = nullptr;
     OnlinePlay* online = nullptr;
     NetworkGame* networkGame = nullptr;
+    EconomyManager* economy = nullptr;
+    IAPBootstrap* store = nullptr;
+    AdsCoordinator* ads = nullptr;
 };
 
 void BuildGameScene(App& app);

@@ -1,0 +1,106 @@
+// Currency writes through the scripts "adjustCurrency" and "setCurrency", and the game's bet.
+#include <limits>
+
+#include "base/Json.h"
+#include "cloud/Services.h"
+#include "shop/economy/EconomyManager.h"
+
+namespace vantor {
+
+std::int32_t EconomyManager::CheckedToInt(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        throw std::out_of_range(
+            "value: " + std::to_string(value) +
+            " exceeds the 32-bit range. The server functions and the client must move to 64 bits if needed.");
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void EconomyManager::ThrowIfInventoryItemPassedToCurrencyMethod(const std::string& currencyId,
+                                                                const std::string& method) {
+    if (currencyId == HintsInventoryItemId || currencyId == IndicatorShowsInventoryItemId) {
+        throw std::logic_error(method + " cannot be used with " + currencyId +
+                               " because it is an inventory item, not a currency.");
+    }
+}
+
+Task<std::int64_t> EconomyManager::AddAsync(CurrenciesValue currency, std::int64_t amount, CancellationToken token) {
+    if (currency == CurrenciesValue::hints) {
+        throw std::logic_error("HINTS is an inventory item, not a currency. Use inventory item methods instead.");
+    }
+    co_return co_await AddAsync(CURRENCYSTRINGS[static_cast<int>(currency)], amount, std::move(token));
+}
+
+Task<std::int64_t> EconomyManager::AddAsync(std::string currencyId, std::int64_t amount, CancellationToken token) {
+    ThrowIfInventoryItemPassedToCurrencyMethod(currencyId, "AddAsync");
+    co_return co_await WriteCurrency(AdjustScriptName, "add", std::move(currencyId), amount, "amount",
+                                     std::move(token));
+}
+
+Task<std::int64_t> EconomyManager::SpendAsync(std::string currencyId, std::int64_t amount, CancellationToken token) {
+    if (amount <= 0) throw std::invalid_argument("SpendAsync expects amount > 0");
+    ThrowIfInventoryItemPassedToCurrencyMethod(currencyId, "SpendAsync");
+    co_return co_await WriteCurrency(AdjustScriptName, "spend", std::move(currencyId), -amount, "amount",
+                                     std::move(token));
+}
+
+Task<std::int64_t> EconomyManager::SetAsync(std::string currencyId, std::int64_t absoluteValue,
+                                            CancellationToken token) {
+    if (absoluteValue < 0) throw std::invalid_argument("SetAsync expects absoluteValue >= 0");
+    ThrowIfInventoryItemPassedToCurrencyMethod(currencyId, "SetAsync");
+    co_return co_await WriteCurrency(SetScriptName, "set", std::move(currencyId), absoluteValue, "value",
+                                     std::move(token));
+}
+
+Task<std::int64_t> EconomyManager::WriteCurrency(std::string script, std::string method, std::string currencyId,
+                                                 std::int64_t amount, std::string valueName, CancellationToken token) {
+    co_await EnsureReadyAsync(token);
+    const std::int32_t converted = CheckedToInt(amount);
+    const Json answer = co_await services_.functions.CallEndpointAsync(
+        script, Json{{"currencyId", currencyId}, {valueName, converted}});
+    const std::int64_t newBalance = answer.at("newBalance").get<std::int64_t>();
+    UpdateCacheAfterWrite(currencyId, newBalance);
+    loop().log().Info("[EconomyManager] Currency {} {} {} -> new balance {}", method, currencyId, amount, newBalance);
+    std::string reason = method == "add" ? "Currency add " : method == "spend" ? "Currency spend " : "Currency set ";
+    co_await UploadIdentityMirrorToCloudSaveAsync(reason + currencyId, token);
+    co_return newBalance;
+}
+
+// Nobody waits for the settlement, so its failure would otherwise go unseen.
+Task<> EconomyManager::SettleBetAsync(std::int64_t amount) {
+    try {
+        co_await AddAsync(CurrenciesValue::gold, amount);
+    } catch (const std::exception& error) {
+        loop().log().Warning(
+            "[EconomyManager] Settling the bet of {} GOLD failed; the server's balance is unchanged and nothing "
+            "retries it: {}",
+            amount, error.what());
+    }
+}
+
+Task<std::int64_t> EconomyManager::GetBalanceAsync(std::string currencyId, bool forceRefresh, CancellationToken token) {
+    if (!forceRefresh && CacheIsFresh() && _balanceCache.contains(currencyId)) co_return _balanceCache.at(currencyId);
+    co_await EnsureReadyAsync(token);
+    co_await ReadBalanceList();
+    if (!_balanceCache.contains(currencyId)) co_return -1;
+    const std::int64_t balance = _balanceCache.at(currencyId);
+    if (currencyId == GoldCurrencyId) UpdateGoldMirrorCache(balance, true);
+    if (currencyId == DiamondsCurrencyId) UpdateDiamondsMirrorCache(balance, true);
+    if (currencyId == HintsCurrencyId) loop().log().Warning("[EconomyManager] HINTS is an inventory item.");
+    co_return balance;
+}
+
+Task<std::map<std::string, std::int64_t>> EconomyManager::GetAllBalancesAsync(bool forceRefresh,
+                                                                              CancellationToken token) {
+    if (forceRefresh || !CacheIsFresh()) {
+        co_await EnsureReadyAsync(token);
+        co_await ReadBalanceList();
+        if (_balanceCache.contains(GoldCurrencyId)) UpdateGoldMirrorCache(_balanceCache.at(GoldCurrencyId), false);
+        if (_balanceCache.contains(DiamondsCurrencyId)) {
+            UpdateDiamondsMirrorCache(_balanceCache.at(DiamondsCurrencyId), false);
+        }
+    }
+    co_return _balanceCache;
+}
+
+}  // namespace vantor

@@ -1,0 +1,246 @@
+// The snapshot: initialisation, the balance cache, the mirrors in the profile and their cloud copy.
+#include "shop/economy/EconomyManager.h"
+
+#include "account/PlayerAuthenticator.h"
+#include "cloud/Services.h"
+#include "profile/ClientIdentityManager.h"
+
+namespace vantor {
+
+EconomyManager::EconomyManager(cloud::Services& services, ClientIdentityManager& profile,
+                               std::function<PlayerAuthenticator*()> findAuthenticator)
+    : TaskOwner(services.runtime.loop),
+      services_(services),
+      profile_(profile),
+      findAuthenticator_(std::move(findAuthenticator)),
+      clock_(services.runtime.clock) {}
+
+Task<> EconomyManager::InitializeAsync(CancellationToken token) {
+    const Log& log = loop().log();
+    if (_isInitialized || _isInitializing) {
+        log.Info("[EconomyManager] Initialization skipped: it has run or is running.");
+        co_return;
+    }
+    _isInitializing = true;
+    const auto done = Finally([this] { _isInitializing = false; });
+    try {
+        if (!services_.IsInitialized()) {
+            log.Warning("[EconomyManager] The player services are not initialized. Initializing them with defaults.");
+            co_await services_.InitializeAsync("");
+        }
+        co_await WaitForAuthenticationAsync(token);
+        log.Info("[EconomyManager] Syncing the economy configuration.");
+        co_await services_.economy.GetConfigurationAsync();
+        _isInitialized = true;
+        log.Info("[EconomyManager] ✅ Initialized.");
+    } catch (const std::exception& error) {
+        log.Error("[EconomyManager] ❌ Initialization failed: {}", error.what());
+        throw;
+    }
+}
+
+Task<> EconomyManager::WaitForAuthenticationAsync(CancellationToken token) {
+    if (services_.authentication.IsSignedIn()) co_return;
+    const CompletionSource<bool> signedIn;
+    services_.authentication.onSignedIn.Connect([signedIn] { signedIn.TrySetResult(true); }).Release();
+    loop().log().Info("[EconomyManager] Waiting for the signed-in event.");
+    token.OnCancel([signedIn] { signedIn.TrySetCanceled(); });
+    co_await signedIn.GetTask();
+    loop().log().Info("[EconomyManager] Sign-in has completed.");
+}
+
+Task<> EconomyManager::EnsureReadyAsync(CancellationToken token) {
+    if (!_isInitialized) co_await InitializeAsync(token);
+}
+
+Task<> EconomyManager::RefreshEconomySnapshotAsync(bool forceRefresh, bool uploadCloudSaveMirror,
+                                                   CancellationToken token) {
+    co_await EnsureReadyAsync(token);
+    const Semaphore::Permit permit = co_await _economyRefreshSemaphore.Acquire(token);
+    try {
+        co_await RefreshBody(forceRefresh, uploadCloudSaveMirror, token);
+    } catch (const std::exception& error) {
+        loop().log().Warning(
+            "[EconomyManager] Economy refresh failed. Keeping local ClientIdentity cache for offline UI. Exception={}",
+            error.what());
+        throw;
+    }
+}
+
+Task<> EconomyManager::RefreshBody(bool forceRefresh, bool uploadCloudSaveMirror, CancellationToken token) {
+    if (!forceRefresh && HasAuthoritativeEconomySnapshot() && CacheIsFresh()) co_return;
+
+    co_await ReadBalanceList();
+    if (_balanceCache.contains(GoldCurrencyId)) UpdateGoldMirrorCache(_balanceCache.at(GoldCurrencyId), false);
+    if (_balanceCache.contains(DiamondsCurrencyId)) {
+        UpdateDiamondsMirrorCache(_balanceCache.at(DiamondsCurrencyId), false);
+    }
+
+    for (const char* item : {HintsInventoryItemId, IndicatorShowsInventoryItemId}) {
+        const InventoryCountReadResult read = co_await TryGetInventoryItemCountDirectAsync(item, token);
+        if (!read.Success) continue;
+        UpdateConsumableMirrorCache(item, read.Count, false);
+        (std::string(item) == HintsInventoryItemId ? hasHints_ : hasIndicatorShows_) = true;
+    }
+
+    if (profile_.HasIdentity()) profile_.SaveIdentity();
+    OnBalancesUpdated.Emit();
+    if (uploadCloudSaveMirror) co_await UploadIdentityMirrorToCloudSaveAsync("Economy refresh", token);
+}
+
+Task<> EconomyManager::ReadBalanceList() {
+    const std::vector<wire::PlayerBalance> balances = co_await services_.economy.GetBalancesAsync();
+    std::vector<std::pair<std::string, std::int64_t>> list;
+    for (const wire::PlayerBalance& balance : balances) list.emplace_back(balance.currencyId, balance.balance);
+    RefreshCacheFromResult(list);
+}
+
+ClientIdentity* EconomyManager::LoadedProfile() const {
+    return profile_.HasIdentity() ? &profile_.Identity() : nullptr;
+}
+
+void EconomyManager::SaveProfile(const std::string& what) {
+    try {
+        profile_.SaveIdentity();
+    } catch (const std::exception& error) {
+        loop().log().Warning("[EconomyManager] Saving the profile mirror of {} failed: {}", what, error.what());
+    }
+}
+
+namespace {
+
+// The three mirrors without a stamp differ only in their fields.
+template <class Value>
+bool Mirror(Value& runtime, bool& flag, Value value) {
+    const bool changed = !flag || runtime != value;
+    runtime = value;
+    flag = true;
+    return changed;
+}
+
+}  // namespace
+
+void EconomyManager::UpdateGoldMirrorCache(std::int64_t balance, bool saveClientIdentity) {
+    bool changed = Mirror(goldBalance_, hasGold_, balance);
+    if (ClientIdentity* identity = LoadedProfile(); identity && identity->GoldOwned != balance) {
+        identity->GoldOwned = balance;
+        changed = true;
+        if (saveClientIdentity) SaveProfile(GoldCurrencyId);
+    }
+    if (changed) OnBalancesUpdated.Emit();
+}
+
+void EconomyManager::UpdateDiamondsMirrorCache(std::int64_t balance, bool saveClientIdentity) {
+    bool changed = Mirror(diamondsBalance_, hasDiamonds_, balance);
+    if (ClientIdentity* identity = LoadedProfile(); identity && identity->DiamondsOwned != balance) {
+        identity->DiamondsOwned = balance;
+        changed = true;
+        if (saveClientIdentity) SaveProfile(DiamondsCurrencyId);
+    }
+    if (changed) OnBalancesUpdated.Emit();
+}
+
+void EconomyManager::UpdateHintsMirrorCache(std::int32_t count, bool saveClientIdentity) {
+    bool changed = Mirror(hintsCount_, hasHints_, count);
+    if (ClientIdentity* identity = LoadedProfile(); identity && identity->HintsOwned != count) {
+        identity->HintsOwned = count;
+        changed = true;
+        if (saveClientIdentity) SaveProfile(HintsInventoryItemId);
+    }
+    if (changed) OnBalancesUpdated.Emit();
+}
+
+void EconomyManager::UpdateConsumableMirrorCache(const std::string& inventoryItemId, std::int32_t count,
+                                                 bool saveClientIdentity) {
+    ClientIdentity* identity = LoadedProfile();
+    if (!identity) return;
+    const bool hints = inventoryItemId == HintsInventoryItemId;
+    if (!hints && inventoryItemId != IndicatorShowsInventoryItemId) return;
+    bool changed =
+        hints ? Mirror(hintsCount_, hasHints_, count) : Mirror(indicatorShowsCount_, hasIndicatorShows_, count);
+    _lastInventoryCacheUpdateUtc = clock_.UtcNow();
+    std::int64_t& owned = hints ? identity->HintsOwned : identity->IndicatorShowsOwned;
+    if (owned != count) {
+        owned = count;
+        changed = true;
+        if (saveClientIdentity) SaveProfile(inventoryItemId);
+    }
+    if (changed) OnBalancesUpdated.Emit();
+}
+
+void EconomyManager::RefreshCacheFromResult(const std::vector<std::pair<std::string, std::int64_t>>& balances) {
+    _balanceCache.clear();
+    for (const auto& [id, balance] : balances) _balanceCache[id] = balance;
+    _lastCacheUpdateUtc = clock_.UtcNow();
+}
+
+void EconomyManager::UpsertCache(const std::string& id, std::int64_t value) {
+    _balanceCache[id] = value;
+    _lastCacheUpdateUtc = clock_.UtcNow();
+}
+
+void EconomyManager::UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance) {
+    UpsertCache(id, serverBalance);
+    if (id == GoldCurrencyId) UpdateGoldMirrorCache(serverBalance, true);
+    if (id == DiamondsCurrencyId) UpdateDiamondsMirrorCache(serverBalance, true);
+}
+
+bool EconomyManager::IsFresh(const std::optional<UtcTime>& stamp) const {
+    return stamp && clock_.UtcNow() - *stamp <= std::chrono::seconds(CacheTtlSeconds);
+}
+
+// A page that cannot be read makes the whole count unknown: a part of it would pass for the truth.
+Task<std::int32_t> EconomyManager::GetInventoryItemCountDirectAsync(std::string inventoryItemId,
+                                                                    CancellationToken token) {
+    constexpr int kPerPage = 100;
+    wire::InventoryPage page = co_await services_.economy.GetInventoryAsync(inventoryItemId, kPerPage);
+    auto count = static_cast<std::int32_t>(page.items.size());
+    int pages = 1;
+    while (page.hasNext && !page.items.empty()) {
+        token.ThrowIfCancellationRequested();
+        try {
+            page =
+                co_await services_.economy.GetInventoryAsync(inventoryItemId, kPerPage, page.items.back().instanceId);
+        } catch (const std::exception& error) {
+            loop().log().Warning(
+                "[EconomyManager] Reading page {} of {} failed after {} pages; the count is unknown: {}", pages + 1,
+                inventoryItemId, pages, error.what());
+            throw;
+        }
+        count += static_cast<std::int32_t>(page.items.size());
+        ++pages;
+    }
+    co_return count;
+}
+
+Task<EconomyManager::InventoryCountReadResult> EconomyManager::TryGetInventoryItemCountDirectAsync(
+    std::string inventoryItemId, CancellationToken token) {
+    try {
+        co_return InventoryCountReadResult{true, co_await GetInventoryItemCountDirectAsync(inventoryItemId, token)};
+    } catch (const std::exception& error) {
+        loop().log().Warning(
+            "[EconomyManager] Reading the count of {} failed. The previous local value stays and the refresh goes on. "
+            "Exception={}",
+            inventoryItemId, error.what());
+    }
+    co_return InventoryCountReadResult{};
+}
+
+Task<> EconomyManager::UploadIdentityMirrorToCloudSaveAsync(std::string reason, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    try {
+        PlayerAuthenticator* authenticator = findAuthenticator_ ? findAuthenticator_() : nullptr;
+        if (!authenticator) {
+            loop().log().Warning("[EconomyManager] Cloud Save upload after {} skipped: no PlayerAuthenticator.",
+                                 reason);
+            co_return;
+        }
+        co_await authenticator->UploadIdentityAsync();
+    } catch (const std::exception& error) {
+        loop().log().Warning(
+            "[EconomyManager] Cloud Save upload after {} failed; Economy stays the source of truth: {}", reason,
+            error.what());
+    }
+}
+
+}  // namespace vantor

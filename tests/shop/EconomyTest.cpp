@@ -1,0 +1,174 @@
+// The economy client against the real server code.
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "engine/device/Device.h"
+#include "profile/ClientIdentityManager.h"
+#include "shop/economy/EconomyManager.h"
+#include "support/TestServer.h"
+
+namespace vantor::test {
+namespace {
+
+class Economy : public ::testing::Test {
+protected:
+    std::int64_t ServerGold() {
+        for (const auto& balance : test.Await(anna.services.economy.GetBalancesAsync())) {
+            if (balance.currencyId == "GOLD") return balance.balance;
+        }
+        return -1;
+    }
+    int ServerCount(const std::string& item) {
+        int count = 0;
+        for (std::int64_t after = 0;;) {
+            const auto page = test.Await(anna.services.economy.GetInventoryAsync(item, 100, after));
+            count += static_cast<int>(page.items.size());
+            if (!page.hasNext) return count;
+            after = page.items.back().instanceId;
+        }
+    }
+    void Refresh() { test.Await(economy.RefreshEconomySnapshotAsync(true, false)); }
+
+    TestRuntime test;
+    TestServer server{test};
+    TestClient& anna = server.AddPlayer();
+    HeadlessDevice device;
+    ClientIdentityManager profile{anna.services.runtime, device};
+    EconomyManager economy{anna.services, profile, [] { return nullptr; }};
+};
+
+TEST_F(Economy, AForcedRefreshMirrorsEveryValueAndAFreshOneAsksNothing) {
+    int notices = 0;
+    const Connection counted = economy.OnBalancesUpdated.Connect([&] { ++notices; });
+    EXPECT_EQ(economy.GoldBalance(), -1);
+    Refresh();
+    EXPECT_EQ(economy.GoldBalance(), 777);
+    EXPECT_EQ(economy.HintsCount(), 0);
+    EXPECT_TRUE(economy.HasAuthoritativeEconomySnapshot());
+    EXPECT_GE(notices, 2);
+    EXPECT_EQ(profile.Identity().GoldOwned, 777);
+
+    const int reads = anna.CountCalls("economy.balances");
+    test.RunFor(3);
+    test.Await(economy.RefreshEconomySnapshotAsync(false, false));
+    EXPECT_EQ(anna.CountCalls("economy.balances"), reads);
+    test.RunFor(3);
+    test.Await(economy.RefreshEconomySnapshotAsync(false, false));
+    EXPECT_EQ(anna.CountCalls("economy.balances"), reads + 1);
+}
+
+// A count that lost a page is no count: the value from before stays.
+TEST_F(Economy, AHintsCountWhoseLaterPageFailsKeepsTheValueBefore) {
+    test.Await(anna.services.functions.CallEndpointAsync("setCurrency", Json{{"currencyId", "GOLD"}, {"value", 2000}}));
+    for (int i = 0; i < 26; ++i) test.Await(anna.services.economy.MakeVirtualPurchaseAsync("BUY_HINT_SMALLPACKAGE"));
+    Refresh();
+    EXPECT_EQ(economy.HintsCount(), 104);
+
+    test.Await(anna.services.economy.MakeVirtualPurchaseAsync("BUY_HINT_SMALLPACKAGE"));
+    anna.Fail("economy.inventory", 1, 1);
+    Refresh();
+    EXPECT_EQ(economy.HintsCount(), 104);
+    EXPECT_EQ(profile.Identity().HintsOwned, 104);
+    EXPECT_TRUE(test.log.Has("the count is unknown"));
+    Refresh();
+    EXPECT_EQ(economy.HintsCount(), 108);
+}
+
+TEST_F(Economy, ABetIsSettledOnTheServerAndAFailedSettlementIsAWarning) {
+    Refresh();
+    test.Await(economy.SettleBetAsync(30));
+    EXPECT_EQ(economy.GoldBalance(), 807);
+    EXPECT_EQ(ServerGold(), 807);
+    test.Await(economy.SettleBetAsync(-50));
+    EXPECT_EQ(ServerGold(), 757);
+    test.Await(economy.SettleBetAsync(0));
+    EXPECT_EQ(anna.CountCalls("adjustCurrency"), 3);
+
+    anna.Fail("adjustCurrency");
+    test.Await(economy.SettleBetAsync(-40));
+    EXPECT_EQ(economy.GoldBalance(), 757);
+    EXPECT_EQ(ServerGold(), 757);
+    EXPECT_EQ(test.log.Count("Settling the bet of -40 GOLD failed"), 1);
+    EXPECT_EQ(anna.CountCalls("adjustCurrency"), 4);
+}
+
+TEST_F(Economy, CurrencyWritesRefuseWhatIsNoCurrency) {
+    const auto failure = [&](Task<std::int64_t> task) {
+        try {
+            test.Await(task);
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(failure(economy.AddAsync(EconomyManager::CurrenciesValue::hints, 1)),
+              "HINTS is an inventory item, not a currency. Use inventory item methods instead.");
+    EXPECT_EQ(failure(economy.AddAsync("INDICATORSHOWS", 1)),
+              "AddAsync cannot be used with INDICATORSHOWS because it is an inventory item, not a currency.");
+    EXPECT_EQ(failure(economy.SpendAsync("GOLD", 0)), "SpendAsync expects amount > 0");
+    EXPECT_EQ(failure(economy.SetAsync("GOLD", -1)), "SetAsync expects absoluteValue >= 0");
+    EXPECT_NE(failure(economy.AddAsync("GOLD", 2147483648)).find("32-bit"), std::string::npos);
+    EXPECT_EQ(anna.CountCalls("adjustCurrency") + anna.CountCalls("setCurrency"), 0);
+}
+
+TEST_F(Economy, TwoTapsBuyOnceAndTooLittleGoldChangesNothing) {
+    Refresh();
+    const Task<bool> first = economy.BuyHintSmallAsync();
+    const Task<bool> second = economy.BuyHintSmallAsync();
+    const Task<bool> other = economy.BuyIndicatorSmallAsync();
+    EXPECT_TRUE(test.Await(first));
+    EXPECT_FALSE(test.Await(second));
+    EXPECT_TRUE(test.Await(other));
+    EXPECT_EQ(economy.GoldBalance(), 737);
+    EXPECT_EQ(economy.HintsCount(), 4);
+    EXPECT_EQ(economy.IndicatorShowsCount(), 4);
+    EXPECT_EQ(anna.CountCalls("economy.purchase"), 2);
+
+    test.Await(economy.SetAsync("GOLD", 19));
+    EXPECT_FALSE(test.Await(economy.BuyHintSmallAsync()));
+    EXPECT_EQ(economy.GoldBalance(), 19);
+    EXPECT_EQ(ServerGold(), 19);
+    EXPECT_EQ(economy.HintsCount(), 4);
+    EXPECT_EQ(ServerCount("HINTS"), 4);
+    EXPECT_EQ(profile.Identity().GoldOwned, 19);
+}
+
+TEST_F(Economy, SpendingTakesOneFromTheServerOrElseFromTheLocalMirror) {
+    Refresh();
+    EXPECT_FALSE(test.Await(economy.SpendOneHintAsync()));
+    EXPECT_EQ(anna.CountCalls("economy.deleteInstance"), 0);
+
+    test.Await(economy.BuyHintSmallAsync());
+    EXPECT_TRUE(test.Await(economy.SpendOneHintAsync()));
+    EXPECT_EQ(economy.HintsCount(), 3);
+    EXPECT_EQ(ServerCount("HINTS"), 3);
+
+    // Kept as it was designed: the player gets the help, and the server's count comes back at the next read.
+    anna.Fail("economy.deleteInstance");
+    EXPECT_TRUE(test.Await(economy.SpendOneHintAsync()));
+    EXPECT_EQ(economy.HintsCount(), 2);
+    EXPECT_EQ(ServerCount("HINTS"), 3);
+    EXPECT_EQ(test.Await(economy.GetHintsCountAsync(true)), 3);
+}
+
+TEST_F(Economy, AReceiptRedeemedBeforeCountsAsDoneAndGrantsOnce) {
+    Refresh();
+    const wire::StoreReceipt receipt =
+        test.Await(anna.services.economy.BuyInSandboxStoreAsync("com.brightdeck.vantor.gold_small"));
+    const auto redeem = [&] {
+        return test.Await(economy.RedeemGoogleGoldPurchaseAsync("com.brightdeck.vantor.gold_small",
+                                                                receipt.purchaseData, receipt.signature, 99, "EUR"));
+    };
+    EXPECT_TRUE(redeem());
+    EXPECT_EQ(economy.GoldBalance(), 1277);
+    EXPECT_TRUE(redeem());
+    EXPECT_EQ(ServerGold(), 1277);
+    EXPECT_TRUE(test.log.Has("already redeemed"));
+
+    EXPECT_FALSE(test.Await(economy.RedeemGoogleGoldPurchaseAsync("com.brightdeck.vantor.gold_small",
+                                                                  receipt.purchaseData, "forged", 99, "EUR")));
+    EXPECT_THROW(EconomyManager::GetGoldEconomyPurchaseIdFromStoreProductId("gold"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vantor::test
