@@ -30,7 +30,9 @@ Piece Offer(const char* name, icons::Icon icon, OfferParts& parts) {
 }
 
 Piece Section(const char* title, Pieces offers) {
-    return Column({Caption(title).FontSize(theme::kCaptionSize), Row(std::move(offers)).Gap(theme::kSmallGap)}).Gap(4);
+    return Column({Caption(title).FontSize(theme::kCaptionSize), Row(std::move(offers)).Gap(theme::kSmallGap)})
+        .Gap(4)
+        .Grow();
 }
 // clang-format on
 
@@ -52,14 +54,16 @@ void BuildShopWindow(SceneObject& place, ShopDependencies use) {
         .title = "Shop",
         .header = {Row({}).Named("InventoryLabels").Out(offers.header).Height(36).Gap(theme::kSmallGap)},
         .body = {
-            Section("Hints: the game suggests your next card", {
-                Offer("BuyHintSmall", icons::kHint, offers.hintSmall),
-                Offer("BuyHintDefault", icons::kHint, offers.hintDefault),
-            }),
-            Section("Played cards: how often each value has been played", {
-                Offer("BuyIndicatorSmall", icons::kEye, offers.indicatorSmall),
-                Offer("BuyIndicatorDefault", icons::kEye, offers.indicatorDefault),
-            }),
+            Column({
+                Section("Hints: the game suggests your next card", {
+                    Offer("BuyHintSmall", icons::kHint, offers.hintSmall),
+                    Offer("BuyHintDefault", icons::kHint, offers.hintDefault),
+                }),
+                Section("Played cards: how often each value has been played", {
+                    Offer("BuyIndicatorSmall", icons::kEye, offers.indicatorSmall),
+                    Offer("BuyIndicatorDefault", icons::kEye, offers.indicatorDefault),
+                }),
+            }).Gap(theme::kGap).Landscape(Change().Horizontal()),
             Section("Gold", {
                 Offer("BuyGoldSmall", icons::kGold, offers.goldSmall),
                 Offer("BuyGoldDefault", icons::kGold, offers.goldDefault),

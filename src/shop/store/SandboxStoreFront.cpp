@@ -1,5 +1,7 @@
 #include "shop/store/SandboxStoreFront.h"
 
+#include <algorithm>
+
 #include "base/Json.h"
 #include "cloud/Services.h"
 #include "engine/scene/Scene.h"
