@@ -84,6 +84,8 @@ void BuildShopWindow(SceneObject& place, ShopDependencies use) {
 
     auto& header = place.Add<ShopHeaderInventoryLabels>(use.economy, use.profile);
     header.inventoryLabelsRoot = offers.header;
+    // The header's ad removal changes with a purchase that moves no balance.
+    use.store.OnAdsEntitlementApplied.Connect([&header] { header.RefreshLabels(); }).Release();
 
     const std::pair<OfferParts*, Type> packs[] = {
         {&offers.hintSmall, Type::BuyHintsSmall},

@@ -23,6 +23,8 @@ struct NetworkGameJourney : testing::Test {
         for (Player* player : {&anna, &ben}) player->app().model.SELFPLAY = true;
         anna.app().game.online->challenge.SendChallenge(Id(ben), "Ben");
         ben->Until("ChallangeQuestionBox/onButtonAccepted", "", 10);
+        // The end of an earlier game may have brought an ad.
+        if (ben->Visible("Interstitial/Close")) ben->Tap("Interstitial/Close");
         ben->Tap("ChallangeQuestionBox/onButtonAccepted");
         ASSERT_TRUE(world.RunUntil([&] { return Playing(anna) && Playing(ben); }, 30));
     }

@@ -269,6 +269,7 @@ void IAPBootstrap::ApplyCurrentAdsEntitlement() {
     if (removeAdsWeekButton) removeAdsWeekButton->Refresh();
     if (removeAdsFourWeekButton) removeAdsFourWeekButton->Refresh();
     if (adsRemovalStatusLabel) adsRemovalStatusLabel->Refresh();
+    OnAdsEntitlementApplied.Emit();
 }
 
 Task<> IAPBootstrap::SaveIdentityAfterPurchaseAsync() {

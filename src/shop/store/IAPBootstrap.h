@@ -69,6 +69,8 @@ public:
 
     // Raised after each successful start of the store.
     Signal<> OnIapInitialized;
+    // Raised after the entitlement has been applied, for whatever else shows it.
+    Signal<> OnAdsEntitlementApplied;
 
     // --- Set by the scene; each may stay unset.
     AdsCoordinator* adsCoordinator = nullptr;

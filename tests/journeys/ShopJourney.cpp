@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "journeys/Steps.h"
+#include "match/GameController.h"
+#include "shop/economy/EconomyManager.h"
+#include "shop/store/SandboxStoreFront.h"
+
+namespace vantor::test {
+namespace {
+
+template <class T>
+T Await(World& world, const Task<T>& task) {
+    task.Observe();
+    EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 60));
+    return task.Result();
+}
+
+std::int64_t ServerGold(World& world, Player& player) {
+    for (const auto& balance : Await(world, player.app().services.economy.GetBalancesAsync())) {
+        if (balance.currencyId == "GOLD") return balance.balance;
+    }
+    return -1;
+}
+
+int ServerCount(World& world, Player& player, const std::string& item) {
+    return static_cast<int>(Await(world, player.app().services.economy.GetInventoryAsync(item, 100)).items.size());
+}
+
+// The HUD, the economy, the profile and the server tell the same.
+void ExpectAgreement(World& world, Player& player) {
+    world.RunFor(3);
+    const std::int64_t gold = ServerGold(world, player);
+    EXPECT_EQ(player.app().game.economy->GoldBalance(), gold);
+    EXPECT_EQ(player.app().identity.Identity().GoldOwned, gold);
+    EXPECT_EQ(player->Text("PlayerGold"), std::to_string(gold));
+    if (player->Visible("InventoryLabels")) EXPECT_EQ(player->Text("InventoryLabels/Gold"), std::to_string(gold));
+}
+
+SandboxStoreFile StoreFile(const Player& player) {
+    return FromJson<SandboxStoreFile>(ParseJson(player.files.contents.at(SandboxStoreFront::FileName)));
+}
+
+// Plays whole games for the player until one is won and one is lost.
+void WinAndLoseABet(World& world, Player& player) {
+    const GameController& match = *player.app().game.gameController;
+    player->Tap("chkSelfPlay");
+    player->Tap("chkFastPlay");
+    bool won = false, lost = false;
+    for (int game = 0; game < 8 && !(won && lost); ++game) {
+        const std::int64_t before = ServerGold(world, player);
+        PlaceBet(player, "Normal");
+        const int bet = match.Model().Player.BetGold;
+        ASSERT_GT(bet, 0);
+        const auto endsOrShowsAd = [&] { return !match.IsMatchRunning() || player->Visible("Interstitial/Close"); };
+        while (world.RunUntil(endsOrShowsAd) && match.IsMatchRunning()) player->Tap("Interstitial/Close");
+        if (player->Visible("Interstitial/Close")) player->Tap("Interstitial/Close");
+        const bool thisWon = match.Model().PlayerWonLastGame == GameModel::WonState::Won;
+        (thisWon ? won : lost) = true;
+        ExpectAgreement(world, player);
+        EXPECT_EQ(ServerGold(world, player), before + (thisWon ? bet : -bet));
+    }
+    EXPECT_TRUE(won && lost);
+    player->Tap("chkSelfPlay");
+    player->Tap("chkFastPlay");
+}
+
+// Once the store has given its prices.
+void Buy(Player& player, const std::string& offer) {
+    player->Until(offer + "/Price", "€");
+    player->Tap(offer);
+    player->Until("StoreSheet/Confirm");
+    EXPECT_TRUE(Contains(player->Text("StoreSheet/NoMoneyCharged"), "No money is charged"));
+    player->Tap("StoreSheet/Confirm");
+}
+
+TEST(ShopJourney, BetsHintsGoldAndTheAdRemovalAgreeEverywhereAndOutliveARestart) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    anna->Until("BannerAdView");
+    ExpectAgreement(world, anna);
+    WinAndLoseABet(world, anna);
+
+    // Two taps on a pack buy it once, on a connection that takes its time.
+    anna.link().conditions().delaySeconds = 0.05;
+    std::int64_t gold = ServerGold(world, anna);
+    anna->Tap("btnShop");
+    anna->Tap("BuyHintSmall");
+    anna->Tap("BuyHintSmall");
+    anna->Until("InventoryLabels/Hints", "4");
+    ExpectAgreement(world, anna);
+    EXPECT_EQ(ServerGold(world, anna), gold - 20);
+    EXPECT_EQ(ServerCount(world, anna, "HINTS"), 4);
+    anna->Tap("Shop/Close");
+
+    PlaceBet(anna, "Learn");
+    ASSERT_TRUE(AwaitMyMove(world, anna));
+    anna->Until("btnHint/txtAmount", "4", 5);
+    anna->Tap("btnHint");
+    anna->Until("btnHint/txtAmount", "3");
+    world.RunFor(2);
+    EXPECT_EQ(ServerCount(world, anna, "HINTS"), 3);
+    EXPECT_EQ(anna.app().identity.Identity().HintsOwned, 3);
+    anna->Tap("btnExitGame");
+
+    gold = ServerGold(world, anna);
+    anna->Tap("btnShop");
+    Buy(anna, "BuyGoldSmall");
+    anna->Until("InventoryLabels/Gold", std::to_string(gold + 500));
+    ExpectAgreement(world, anna);
+
+    EXPECT_EQ(anna->Text("AdsRemovalStatus"), "Ads active");
+    Buy(anna, "RemoveAdsPermanent");
+    anna->Until("InventoryLabels/Ads", "OK");
+    EXPECT_EQ(anna->Text("AdsRemovalStatus"), "Ads Removed");
+    EXPECT_EQ(anna->Text("RemoveAdsPermanent/Price"), "Ads Removed");
+    EXPECT_EQ(anna->Text("RemoveAds1Week/Price"), "Ads Removed");
+    EXPECT_FALSE(anna->Visible("BannerAdView"));
+    EXPECT_TRUE(anna.app().identity.Identity().AdsRemovedPermanent);
+
+    anna.Restart();
+    ReachMenu(anna);
+    EXPECT_FALSE(anna->Visible("BannerAdView"));
+    ExpectAgreement(world, anna);
+    anna->Tap("btnShop");
+    anna->Until("InventoryLabels/Hints", "3");
+    EXPECT_EQ(anna->Text("InventoryLabels/Ads"), "OK");
+    ExpectAgreement(world, anna);
+    EXPECT_EQ(ServerGold(world, anna), gold + 500);
+    EXPECT_TRUE(StoreFile(anna).pending.empty());
+    EXPECT_EQ(StoreFile(anna).owned.size(), 1U);
+    EXPECT_FALSE(anna->Visible("BannerAdView"));
+    EXPECT_EQ(anna.log.Text(LogLevel::Error), "");
+}
+
+// The game is killed at each step of a purchase of 500 gold; after the restart the gold is there exactly once.
+TEST(ShopJourney, AGoldPurchaseCutOffAtAnyStepIsGrantedOnceAfterARestart) {
+    struct Cut {
+        const char* name;
+        const char* operation;  // whose request springs the cut; none: a line of the log
+        bool requestArrives;
+    };
+    const Cut cuts[] = {
+        {"the receipt is on its way", "sandboxStore.buy", true},
+        {"the redemption is never sent", "economy.redeem", false},
+        {"the redemption's answer is lost", "economy.redeem", true},
+        {"the purchase is finished, the refresh not yet", nullptr, true},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        World world;
+        Player& anna = world.AddPlayer();
+        ReachMenu(anna);
+        const std::int64_t gold = ServerGold(world, anna);
+        bool sprung = false;
+        wire::MemoryLink::Conditions& network = anna.link().conditions();
+        network.intercept = [&](const std::string& request) -> std::optional<std::string> {
+            if (!cut.operation || sprung || !Contains(request, std::string("\"") + cut.operation + "\"")) {
+                return std::nullopt;
+            }
+            sprung = true;
+            (cut.requestArrives ? network.delaySeconds = 0.5 : (network.silent = true, 0.0));
+            return std::nullopt;
+        };
+        anna->Tap("btnShop");
+        Buy(anna, "BuyGoldSmall");
+        const auto confirmed = [&] { return anna.log.Has("Confirmed the pending purchase"); };
+        ASSERT_TRUE(world.RunUntil([&] { return cut.operation ? sprung : confirmed(); }, 60));
+        if (cut.operation && cut.requestArrives) world.RunFor(0.75);
+        anna.Kill();
+
+        anna.network = {};
+        anna.Launch();
+        ReachMenu(anna);
+        world.RunFor(20);
+        EXPECT_EQ(ServerGold(world, anna), gold + 500);
+        ExpectAgreement(world, anna);
+        EXPECT_TRUE(StoreFile(anna).pending.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vantor::test
