@@ -91,7 +91,9 @@ struct RealTimeGame {
             renderer.Draw(app->scene, isFirst ? Renderer::Layers::CanvasOnly : Renderer::Layers::All);
             if (isFirst) app->scene.Invalidate();
             glFinish();
-            drawCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - beforeDraw;
+            const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - beforeDraw;
+            drawCpu += cpu;
+            if (frames == 2) firstWorldCpu = cpu;
             lastDrawn = WallSeconds();
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(loop.IdleSeconds()));
@@ -123,12 +125,15 @@ struct RealTimeGame {
     // The main thread's processor time in the game's own tick, and in drawing, which includes the GL driver's share.
     double tickCpu = 0;
     double drawCpu = 0;
+    // The first frame with the world, which makes its pictures and shaders.
+    double firstWorldCpu = 0;
 };
 
 void StartUp(benchmark::State& run) {
     double firstFrame = 0;
     double menuReady = 0;
     double resident = 0;
+    double firstWorld = 0;
     for (auto _ : run) {
         const double start = WallSeconds();
         SystemClock clock;
@@ -140,12 +145,14 @@ void StartUp(benchmark::State& run) {
         const int framesBefore = game.frames;
         game.RunUntil([&] { return game.frames > framesBefore; }, 10);
         menuReady += WallSeconds() - start;
+        firstWorld += game.firstWorldCpu;
         resident = std::max(resident, ResidentMiB());
     }
     const auto times = static_cast<double>(run.iterations());
     run.counters["first_frame_s"] = firstFrame / times;
     run.counters["menu_ready_s"] = menuReady / times;
     run.counters["resident_MiB"] = resident;
+    run.counters["first_world_frame_cpu_s"] = firstWorld / times;
 }
 BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);
 

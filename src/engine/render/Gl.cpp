@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -38,14 +39,41 @@ void Premultiply(Image& image) {
     }
 }
 
+// The next smaller level of a mipmap: each pixel the mean of up to 2x2 (premultiplied) pixels.
+Image Halved(const Image& image) {
+    Image half(std::max(1, image.width / 2), std::max(1, image.height / 2));
+    const int stepX = image.width > 1 ? 1 : 0;
+    const int stepY = image.height > 1 ? 1 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* corners[] = {image.At(2 * x, 2 * y), image.At(2 * x + stepX, 2 * y),
+                                             image.At(2 * x, 2 * y + stepY), image.At(2 * x + stepX, 2 * y + stepY)};
+            for (int c = 0; c < 4; ++c) {
+                half.At(x, y)[c] =
+                    static_cast<std::uint8_t>((corners[0][c] + corners[1][c] + corners[2][c] + corners[3][c] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+void UploadLevel(int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
 GLuint Upload(Image image, const Texture& texture) {
     Premultiply(image);
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    UploadLevel(0, image);
+    // The software renderer's glGenerateMipmap compiles shaders for each picture, which made the first frame of
+    // the table take half a second; averaging here takes a few milliseconds.
+    for (int level = 1; texture.mipmaps && (image.width > 1 || image.height > 1); ++level) {
+        image = Halved(image);
+        UploadLevel(level, image);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
