@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "journeys/Steps.h"
 #include "match/GameController.h"
+#include "shop/ads/AdWrappers.h"
 #include "shop/economy/EconomyManager.h"
 #include "shop/store/SandboxStoreFront.h"
 
@@ -179,6 +180,24 @@ TEST(ShopJourney, AGoldPurchaseCutOffAtAnyStepIsGrantedOnceAfterARestart) {
         ExpectAgreement(world, anna);
         EXPECT_TRUE(StoreFile(anna).pending.empty());
     }
+}
+
+// Game time stands still under an interstitial, so the seven seconds of a move at Extreme wait for its close.
+TEST(ShopJourney, AnInterstitialHoldsTheExtremeClockUntilItIsClosed) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    PlaceBet(anna, "Extreme");
+    ASSERT_TRUE(AwaitMyMove(world, anna));
+    InterstitialAd& ad = *anna.app().scene.FindFirst<InterstitialAd>();
+    ASSERT_TRUE(world.RunUntil([&] { return ad.IsLoaded(); }, 5));
+    ASSERT_TRUE(ad.TryShow());
+    world.RunFor(60);
+    const GameModel& model = anna.app().model;
+    EXPECT_EQ(model.Stats.TimeUpFails, 0);
+    EXPECT_TRUE(anna.app().game.gameController->AwaitedMove().value_or(DueMove{}).isPlayerTurn);
+    anna->Tap("Interstitial/Close");
+    EXPECT_TRUE(world.RunUntil([&] { return model.Stats.TimeUpFails == 1; }, 10));
 }
 
 }  // namespace

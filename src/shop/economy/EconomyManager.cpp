@@ -109,62 +109,62 @@ void EconomyManager::SaveProfile(const std::string& what) {
 
 namespace {
 
-// The three mirrors without a stamp differ only in their fields.
+// Every mirror: the runtime value and its flag, then the profile's field. True when anything changed.
 template <class Value>
-bool Mirror(Value& runtime, bool& flag, Value value) {
-    const bool changed = !flag || runtime != value;
+bool Mirror(Value& runtime, bool& flag, Value value, ClientIdentity* identity, std::int64_t ClientIdentity::* field,
+            const std::function<void()>& save) {
+    bool changed = !flag || runtime != value;
     runtime = value;
     flag = true;
+    if (identity && identity->*field != value) {
+        identity->*field = value;
+        changed = true;
+        if (save) save();
+    }
     return changed;
 }
 
 }  // namespace
 
+std::function<void()> EconomyManager::Saver(bool saveClientIdentity, std::string what) {
+    if (!saveClientIdentity) return {};
+    return [this, what = std::move(what)] { SaveProfile(what); };
+}
+
 void EconomyManager::UpdateGoldMirrorCache(std::int64_t balance, bool saveClientIdentity) {
-    bool changed = Mirror(goldBalance_, hasGold_, balance);
-    if (ClientIdentity* identity = LoadedProfile(); identity && identity->GoldOwned != balance) {
-        identity->GoldOwned = balance;
-        changed = true;
-        if (saveClientIdentity) SaveProfile(GoldCurrencyId);
+    if (Mirror(goldBalance_, hasGold_, balance, LoadedProfile(), &ClientIdentity::GoldOwned,
+               Saver(saveClientIdentity, GoldCurrencyId))) {
+        OnBalancesUpdated.Emit();
     }
-    if (changed) OnBalancesUpdated.Emit();
 }
 
 void EconomyManager::UpdateDiamondsMirrorCache(std::int64_t balance, bool saveClientIdentity) {
-    bool changed = Mirror(diamondsBalance_, hasDiamonds_, balance);
-    if (ClientIdentity* identity = LoadedProfile(); identity && identity->DiamondsOwned != balance) {
-        identity->DiamondsOwned = balance;
-        changed = true;
-        if (saveClientIdentity) SaveProfile(DiamondsCurrencyId);
+    if (Mirror(diamondsBalance_, hasDiamonds_, balance, LoadedProfile(), &ClientIdentity::DiamondsOwned,
+               Saver(saveClientIdentity, DiamondsCurrencyId))) {
+        OnBalancesUpdated.Emit();
     }
-    if (changed) OnBalancesUpdated.Emit();
 }
 
 void EconomyManager::UpdateHintsMirrorCache(std::int32_t count, bool saveClientIdentity) {
-    bool changed = Mirror(hintsCount_, hasHints_, count);
-    if (ClientIdentity* identity = LoadedProfile(); identity && identity->HintsOwned != count) {
-        identity->HintsOwned = count;
-        changed = true;
-        if (saveClientIdentity) SaveProfile(HintsInventoryItemId);
+    if (Mirror(hintsCount_, hasHints_, count, LoadedProfile(), &ClientIdentity::HintsOwned,
+               Saver(saveClientIdentity, HintsInventoryItemId))) {
+        OnBalancesUpdated.Emit();
     }
-    if (changed) OnBalancesUpdated.Emit();
 }
 
+// Unlike the three above, it changes nothing without a profile, and it stamps the counts.
 void EconomyManager::UpdateConsumableMirrorCache(const std::string& inventoryItemId, std::int32_t count,
                                                  bool saveClientIdentity) {
     ClientIdentity* identity = LoadedProfile();
     if (!identity) return;
     const bool hints = inventoryItemId == HintsInventoryItemId;
     if (!hints && inventoryItemId != IndicatorShowsInventoryItemId) return;
-    bool changed =
-        hints ? Mirror(hintsCount_, hasHints_, count) : Mirror(indicatorShowsCount_, hasIndicatorShows_, count);
     _lastInventoryCacheUpdateUtc = clock_.UtcNow();
-    std::int64_t& owned = hints ? identity->HintsOwned : identity->IndicatorShowsOwned;
-    if (owned != count) {
-        owned = count;
-        changed = true;
-        if (saveClientIdentity) SaveProfile(inventoryItemId);
-    }
+    const bool changed = hints
+                             ? Mirror(hintsCount_, hasHints_, count, identity, &ClientIdentity::HintsOwned,
+                                      Saver(saveClientIdentity, inventoryItemId))
+                             : Mirror(indicatorShowsCount_, hasIndicatorShows_, count, identity,
+                                      &ClientIdentity::IndicatorShowsOwned, Saver(saveClientIdentity, inventoryItemId));
     if (changed) OnBalancesUpdated.Emit();
 }
 

@@ -20,6 +20,7 @@
 #include "base/Semaphore.h"
 #include "base/Signal.h"
 #include "base/Task.h"
+#include "wire/messages/Economy.h"
 
 namespace vantor {
 
@@ -161,6 +162,8 @@ private:
 
     ClientIdentity* LoadedProfile() const;
     void SaveProfile(const std::string& what);
+    // Saves the profile, noting `what` in a failure, when asked to; else nothing.
+    std::function<void()> Saver(bool saveClientIdentity, std::string what);
     void UpdateGoldMirrorCache(std::int64_t balance, bool saveClientIdentity);
     void UpdateDiamondsMirrorCache(std::int64_t balance, bool saveClientIdentity);
     void UpdateHintsMirrorCache(std::int32_t count, bool saveClientIdentity);
@@ -189,6 +192,8 @@ private:
     bool TryBeginVirtualPurchase(const std::string& purchaseId);
     void EndVirtualPurchase(const std::string& purchaseId);
 
+    Task<bool> RedeemGoldPurchaseAsync(std::string storeProductId, wire::RedeemStorePurchase redemption,
+                                       std::string reason, CancellationToken token);
     Task<> RefreshEconomySnapshotAfterRealMoneyPurchaseAsync(std::string storeProductId, std::string economyPurchaseId,
                                                              std::string reason, CancellationToken token);
 

@@ -23,8 +23,6 @@ std::string EconomyManager::GetGoldEconomyPurchaseIdFromStoreProductId(const std
     throw std::invalid_argument("Unknown gold store product id: " + storeProductId);
 }
 
-// A receipt that the service has redeemed before has had its gold: the store may finish it. Otherwise a purchase
-// whose first answer was lost would stay pending for ever.
 Task<bool> EconomyManager::RedeemGoogleGoldPurchaseAsync(std::string storeProductId, std::string purchaseData,
                                                          std::string purchaseDataSignature, std::int32_t localCostMinor,
                                                          std::string localCurrency, CancellationToken token) {
@@ -32,17 +30,36 @@ Task<bool> EconomyManager::RedeemGoogleGoldPurchaseAsync(std::string storeProduc
     RequireText(purchaseData, "purchaseData");
     RequireText(purchaseDataSignature, "purchaseDataSignature");
     RequireText(localCurrency, "localCurrency");
+    co_return co_await RedeemGoldPurchaseAsync(storeProductId,
+                                               {"", purchaseData, purchaseDataSignature, localCostMinor, localCurrency},
+                                               "Google GOLD purchase", token);
+}
+
+// The store serves no Apple purchases; this is the form that one would take.
+Task<bool> EconomyManager::RedeemAppleGoldPurchaseAsync(std::string storeProductId, std::string receipt,
+                                                        std::int32_t localCostMinor, std::string localCurrency,
+                                                        CancellationToken token) {
+    RequireText(storeProductId, "storeProductId");
+    RequireText(receipt, "receipt");
+    RequireText(localCurrency, "localCurrency");
+    co_return co_await RedeemGoldPurchaseAsync(storeProductId, {"", receipt, "", localCostMinor, localCurrency},
+                                               "Apple GOLD purchase", token);
+}
+
+// A receipt that the service has redeemed before has had its gold, in either store's form: the store may finish it.
+// Otherwise a purchase whose first answer was lost would stay pending for ever.
+Task<bool> EconomyManager::RedeemGoldPurchaseAsync(std::string storeProductId, wire::RedeemStorePurchase redemption,
+                                                   std::string reason, CancellationToken token) {
     co_await EnsureReadyAsync(token);
     const std::string purchaseId = GetGoldEconomyPurchaseIdFromStoreProductId(storeProductId);
+    redemption.purchaseId = purchaseId;
     const Log& log = loop().log();
     bool alreadyRedeemed = false;
     try {
-        log.Info("[EconomyManager] Redeeming the Google purchase {} as {}.", storeProductId, purchaseId);
-        co_await services_.economy.RedeemStorePurchaseAsync(
-            {purchaseId, purchaseData, purchaseDataSignature, localCostMinor, localCurrency});
+        log.Info("[EconomyManager] Redeeming the {} {} as {}.", reason, storeProductId, purchaseId);
+        co_await services_.economy.RedeemStorePurchaseAsync(redemption);
         log.Info("[EconomyManager] The grant of {} was accepted.", purchaseId);
-        co_await RefreshEconomySnapshotAfterRealMoneyPurchaseAsync(storeProductId, purchaseId, "Google GOLD purchase",
-                                                                   token);
+        co_await RefreshEconomySnapshotAfterRealMoneyPurchaseAsync(storeProductId, purchaseId, reason, token);
         log.Info("[EconomyManager] ✅ Redeemed {} as {}.", storeProductId, purchaseId);
         co_return true;
     } catch (const std::exception& error) {
@@ -54,39 +71,7 @@ Task<bool> EconomyManager::RedeemGoogleGoldPurchaseAsync(std::string storeProduc
                 purchaseId);
     try {
         co_await RefreshEconomySnapshotAfterRealMoneyPurchaseAsync(storeProductId, purchaseId,
-                                                                   "already-redeemed Google GOLD purchase", token);
-    } catch (const std::exception& error) {
-        log.Warning("[EconomyManager] Refresh after an already-redeemed purchase failed: {}", error.what());
-    }
-    co_return true;
-}
-
-// The store serves no Apple purchases; this is the form that one would take.
-Task<bool> EconomyManager::RedeemAppleGoldPurchaseAsync(std::string storeProductId, std::string receipt,
-                                                        std::int32_t localCostMinor, std::string localCurrency,
-                                                        CancellationToken token) {
-    RequireText(storeProductId, "storeProductId");
-    RequireText(receipt, "receipt");
-    RequireText(localCurrency, "localCurrency");
-    co_await EnsureReadyAsync(token);
-    const std::string purchaseId = GetGoldEconomyPurchaseIdFromStoreProductId(storeProductId);
-    const Log& log = loop().log();
-    bool alreadyRedeemed = false;
-    try {
-        co_await services_.economy.RedeemStorePurchaseAsync({purchaseId, receipt, "", localCostMinor, localCurrency});
-        co_await RefreshEconomySnapshotAfterRealMoneyPurchaseAsync(storeProductId, purchaseId, "Apple GOLD purchase",
-                                                                   token);
-        co_return true;
-    } catch (const std::exception& error) {
-        log.Error("[EconomyManager] Redeeming the Apple purchase {} failed: {}", purchaseId, error.what());
-        alreadyRedeemed = IsAlreadyRedeemed(error);
-    }
-    if (!alreadyRedeemed) co_return false;
-    log.Warning("[EconomyManager] {} was already redeemed. Treating it as done so that the store can finish it.",
-                purchaseId);
-    try {
-        co_await RefreshEconomySnapshotAfterRealMoneyPurchaseAsync(storeProductId, purchaseId,
-                                                                   "already-redeemed Apple GOLD purchase", token);
+                                                                   "already-redeemed " + reason, token);
     } catch (const std::exception& error) {
         log.Warning("[EconomyManager] Refresh after an already-redeemed purchase failed: {}", error.what());
     }

@@ -182,7 +182,9 @@ void IAPBootstrap::EndGoldRedemption(const std::string& key) {
 
 std::int32_t IAPBootstrap::GetLocalCostMinor(const StoreProduct& product) {
     if (!product.metadata) return 0;
-    return static_cast<std::int32_t>(std::nearbyint(product.metadata->localizedPrice * 100));
+    // The price is a decimal: 0.135 is 13.5 cents, although the double closest to it lies a little below.
+    const double cents = std::round(product.metadata->localizedPrice * 1e8) / 1e6;
+    return static_cast<std::int32_t>(std::nearbyint(cents));
 }
 
 std::string IAPBootstrap::GetLocalCurrency(const StoreProduct& product) {

@@ -19,8 +19,15 @@ const char* ButtonHintsAndIndicatorsController::DisplayName() const {
     return consumableType == ConsumableType::IndicatorShows ? "IndicatorShows" : "hints";
 }
 
+// What the economy knows shows at once; the count that it reads follows.
 void ButtonHintsAndIndicatorsController::OnEnable() {
     balancesUpdated_ = economy_.OnBalancesUpdated.Connect([this] { RefreshCountAsync(); });
+    const std::int32_t known =
+        consumableType == ConsumableType::IndicatorShows ? economy_.IndicatorShowsCount() : economy_.HintsCount();
+    if (availableHintsLabel && known >= 0) {
+        availableCount = known;
+        availableHintsLabel->SetText(std::to_string(known));
+    }
     RefreshCountAsync();
 }
 
