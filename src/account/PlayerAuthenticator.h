@@ -57,6 +57,7 @@ public:
     // Sends the whole profile to the cloud save. A failure is logged, and the task never fails.
     Task<> UploadIdentityAsync() { return sync_.UploadClientIdentity(); }
     void UploadIdentity() { UploadIdentityAsync(); }
+    bool IsUploadingIdentity() const { return sync_.IsUploading(); }
 
 private:
     void Start() override { InitializeServicesAndSignIn(); }

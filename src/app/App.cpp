@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "account/PlayerAuthenticator.h"
 #include "app/Bindings.h"
 
 namespace vantor {
@@ -17,6 +18,11 @@ App::App(const Runtime& runtime, Device& device, AudioOutput& speakers, wire::Li
     scene.Build([this] {
         BuildGameScene(*this);
         BindChannels(*this);
+    });
+    // The cloud copy wins the next start, so a finished game must not be cut off on its way there.
+    scene.HoldExitWhile([this] {
+        return services.connection.HasCallsInFlight() ||
+               (game.authenticator && game.authenticator->IsUploadingIdentity());
     });
 }
 

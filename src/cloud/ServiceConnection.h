@@ -32,6 +32,8 @@ public:
     void SetGreeting(std::string op, const Json& args);
     // Connected, or on the way there.
     bool IsOpen() const { return channel_ != nullptr; }
+    // Calls sent and not yet answered.
+    bool HasCallsInFlight() const { return !pending_.empty(); }
 
     // The connection has ended, and with it whatever the server held for it. The argument says why.
     Signal<const std::string&> onDisconnected;

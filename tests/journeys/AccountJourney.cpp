@@ -35,5 +35,21 @@ TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     EXPECT_EQ(anna.log.Text(LogLevel::Error), "");
 }
 
+// Closing the game at once after its end waits for the upload, since the cloud copy wins the next start.
+TEST(AccountJourney, AGameFinishedJustBeforeQuittingOutlivesTheNextStart) {
+    World world;
+    Player& anna = world.AddPlayer();
+    world.RunFor(5);
+
+    GameModel game;
+    game.Player = {.PlayerLevel = 4, .ELO = 812};
+    game.Stats.WonGames = 1;
+    anna.app().channels.wonGameEvent.RaiseData(&game);
+    anna.Restart();
+    world.RunFor(5);
+    EXPECT_EQ(anna.app().identity.Identity().StatsWonGames, 1);
+    EXPECT_EQ(anna.app().identity.Identity().EloHistoryNormal, "777,812");
+}
+
 }  // namespace
 }  // namespace vantor::test

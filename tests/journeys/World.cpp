@@ -31,6 +31,7 @@ void Player::Launch() {
 
 void Player::Quit() {
     app().scene.AnnounceQuit();
+    world_.RunUntil([this] { return !app().scene.IsExitHeld(); }, Scene::kExitGraceSeconds);
     running_.reset();
 }
 

@@ -57,6 +57,7 @@ void Drive(const LaunchOptions& options) {
         std::cout << driver.Execute(line) << '\n' << std::flush;
     }
     app->scene.AnnounceQuit();
+    runUntil([&] { return !app->scene.IsExitHeld(); }, Scene::kExitGraceSeconds);
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ Task<> CloudSaveSync::MergeIdentitiesSmart(Json items) {
 }
 
 Task<> CloudSaveSync::UploadClientIdentity() {
+    const std::shared_ptr<int> uploads = uploads_;
+    ++*uploads;
+    const struct Ended {
+        std::shared_ptr<int> uploads;
+        ~Ended() { --*uploads; }
+    } ended{uploads};
     const Log& log = loop().log();
     if (!services_.authentication.IsSignedIn()) {
         log.Warning("❗ Cannot upload identity: not signed in.");

@@ -3,6 +3,7 @@
 // The cloud wins most of the merge, so progress that is not uploaded is gone at the next start.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "account/AccountPorts.h"
@@ -26,6 +27,8 @@ public:
     // These two log their failures and never fail.
     Task<> SyncClientIdentity();
     Task<> UploadClientIdentity();
+    // An upload has begun and not yet ended. The cloud wins the next start, so quitting should wait for it.
+    bool IsUploading() const { return *uploads_ > 0; }
 
 private:
     Task<Json> LoadAllClientIdentityCloudDataAsync();
@@ -42,6 +45,8 @@ private:
     GameEvent& identityUploaded_;
     // The player whose cloud save has been read in this run.
     std::string downloadedFor_;
+    // Shared with the running uploads, which may outlive this object's members when it is torn down.
+    std::shared_ptr<int> uploads_ = std::make_shared<int>(0);
 };
 
 }  // namespace vantor

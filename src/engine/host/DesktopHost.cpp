@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/host/InputRouter.h"
@@ -73,6 +74,16 @@ void DesktopHost::Run(Scene& scene) {
     ShowIcon(scene);
     while (!scene.IsQuitRequested()) Step(scene, input);
     scene.AnnounceQuit();
+
+    // The window stays open a moment longer for what must still reach the server, and draws nothing more.
+    Loop& loop = scene.loop();
+    if (scene.IsExitHeld()) SDL_HideWindow(window_.Handle());
+    const double giveUpAt = loop.clock().Now() + Scene::kExitGraceSeconds;
+    while (scene.IsExitHeld() && loop.clock().Now() < giveUpAt) {
+        loop.Tick();
+        const double idle = std::min(loop.IdleSeconds(), giveUpAt - loop.clock().Now());
+        if (idle > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(idle * 1000)));
+    }
 }
 
 bool DesktopHost::Step(Scene& scene, InputRouter& input) {

@@ -65,6 +65,10 @@ void Scene::AnnounceQuit() {
     loop().Drain();
 }
 
+bool Scene::IsExitHeld() const {
+    return std::ranges::any_of(exitHolds_, [](const std::function<bool()>& busy) { return busy(); });
+}
+
 void Scene::NoteStructureChange() {
     ++structureVersion_;
     Invalidate();

@@ -59,6 +59,11 @@ public:
     bool IsQuitRequested() const { return quitRequested_; }
     // Calls every component's OnApplicationQuit, once.
     void AnnounceQuit();
+    // Work that should end before the program does, such as an upload on its way. After the quit callbacks the host
+    // keeps the loop running while any of these says it is busy, for at most kExitGraceSeconds.
+    static constexpr double kExitGraceSeconds = 5;
+    void HoldExitWhile(std::function<bool()> busy) { exitHolds_.push_back(std::move(busy)); }
+    bool IsExitHeld() const;
     // Destroys every object now.
     void Clear();
 
@@ -90,6 +95,7 @@ private:
     int buildDepth_ = 0;
     bool invalid_ = true;
     bool quitRequested_ = false;
+    std::vector<std::function<bool()>> exitHolds_;
     bool quitAnnounced_ = false;
 };
 
