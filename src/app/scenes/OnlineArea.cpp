@@ -6,6 +6,7 @@
 #include "online/challenge/ChallengeManager.h"
 #include "online/game/NetworkGame.h"
 #include "online/lobby/LobbyManager.h"
+#include "online/window/LobbyUIController.h"
 #include "shell/UIController.h"
 
 namespace vantor {
@@ -32,6 +33,9 @@ void BuildOnlineArea(App& app) {
     ui.ports.getTotalLobbyCountAsync = [&online] { return online.lobby.GetTotalLobbyCountAsync(); };
     ui.ports.currentLobbyCount = [&online] { return online.lobby.CurrentLobbyCount(); };
     online.context.ports.showInfoBox = std::bind_front(&UIController::showInfoBox, &ui);
+
+    LobbyUIController& window = ui.screen.Lobby->Add<LobbyUIController>(online);
+    ui.ports.showLobbiesAndPlayers = [&window] { window.ShowLobbiesAndPlayers(); };
 }
 
 }  // namespace vantor
