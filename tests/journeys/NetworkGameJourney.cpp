@@ -1,6 +1,8 @@
 // Whole network games between two Apps and the real server, played by self-play.
 #include <gtest/gtest.h>
 
+#include "cloud/Services.h"
+#include "cloud/peer/Packet.h"
 #include "journeys/World.h"
 #include "match/GameController.h"
 #include "online/OnlinePlay.h"
@@ -10,6 +12,7 @@
 #include "online/relay/RelayManager.h"
 #include "profile/ClientIdentityManager.h"
 #include "rules/Levels.h"
+#include "table/DeckView.h"
 
 namespace vantor::test {
 namespace {
@@ -54,6 +57,8 @@ TEST_F(NetworkGameJourney, BothPeersBookTheMirroredResultOnceAndCanPlayAgain) {
     int annaGames = 0, benGames = 0;
     CountGames(anna, annaGames);
     CountGames(ben, benGames);
+    // The host finishes first and closes the connection while the client may still be on the last trick.
+    anna.app().game.gameController->OnToggleFastPlay();
     Connect();
     ASSERT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
     ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 30));
@@ -84,6 +89,43 @@ TEST_F(NetworkGameJourney, BothPeersBookTheMirroredResultOnceAndCanPlayAgain) {
     Connect();
     EXPECT_TRUE(world.RunUntil([&] { return annaGames == 2 && benGames == 2; }, 3 * 3600));
     EXPECT_EQ(anna.log.Text(LogLevel::Error) + ben.log.Text(LogLevel::Error), "");
+}
+
+// A client that clicks where it must not, asks again after its move has ended the trick, or sends whatever it likes.
+TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn) {
+    int annaGames = 0, benGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    Connect();
+    NetworkGame& client = *ben.app().game.networkGame;
+    const DeckView& table = *ben.app().game.dealer;
+    cloud::PeerNetwork& network = ben.app().game.online->relay.Network();
+    Random random(7);
+    while (annaGames == 0 && world.RunUntil([&] { return annaGames > 0; }, random.Range(0.05f, 0.6f)) == false) {
+        client.SubmitNetworkSelfPlayCard(nullptr);
+        const CardObjects hand = table.GetPlayerHandCardsSnapshot();
+        if (!hand.empty() && hand.front()) client.SubmitNetworkSelfPlayCard(hand.front());
+        if (!network.IsListening()) continue;
+        const std::string call = cloud::Pack(random.Range(-3, 10), random.Range(-5, 60));
+        const std::string packets[] = {
+            cloud::Pack(0, std::string("GameController"), std::optional<cloud::ClientId>{}, std::uint64_t{3198070186},
+                        call),
+            cloud::Pack(0, std::string("GameController"), std::optional<cloud::ClientId>{}, std::uint64_t{2953391299},
+                        cloud::Pack(1, std::optional<std::string>{"x"})),
+            random.Guid(),
+        };
+        for (const std::string& packet : packets) {
+            ben.app().services.relay.SendAsync(network.relayServerData.allocationId, 0, packet);
+        }
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return benGames == 1 && Idle(anna) && Idle(ben); }, 60));
+    EXPECT_NE(anna.log.Text(LogLevel::Warning).find("Invalid card request"), std::string::npos);
+    EXPECT_NE(anna.log.Text(LogLevel::Warning).find("Not this seat's turn."), std::string::npos);
+    const GameModel& a = anna.app().model;
+    const GameModel& b = ben.app().model;
+    EXPECT_NE(a.PlayerWonLastGame, b.PlayerWonLastGame);
+    EXPECT_EQ(a.Stats.WonTricks, b.Stats.LostTricks);
+    EXPECT_EQ(a.Player.GamePoints, b.Opponent.GamePoints);
 }
 
 // The parameter: whether the host is the one that goes.
