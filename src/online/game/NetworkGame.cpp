@@ -489,6 +489,10 @@ Task<> NetworkGame::HandleRemoteNetworkGameEndedAsync(std::string reason) {
 
 bool NetworkGame::StopsForLostPeer() {
     if (!controller_.IsMatchRunning()) return false;
+    // Its notice may be on its way still, or may have come before the match began.
+    const bool peerIsThere =
+        network_.IsListening() && (!network_.IsServer() || network_.ConnectedClientIds().size() > 1);
+    if (!peerIsThere && !completed_ && !peerLostReason_) peerLostReason_ = kOpponentLeft;
     if (peerLostReason_) {
         EndForLostPeer();
     } else if (completed_) {
