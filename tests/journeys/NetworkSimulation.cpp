@@ -111,6 +111,13 @@ public:
     }
 
     Fault fault() const { return fault_; }
+    // What a replay of the seed must give again.
+    std::string Outcome() const {
+        const GameModel& a = anna_.player->app().model;
+        return fmt::format("games {}:{}, points {}:{}, tricks {}:{}, at {:.3f}s", anna_.games, ben_.games,
+                           a.Player.GamePoints, a.Opponent.GamePoints, a.Stats.WonTricks, a.Stats.LostTricks,
+                           world_.host.clock.Now());
+    }
 
 private:
     static OnlinePlay& Online(const Side& side) { return *side.player->app().game.online; }
@@ -195,6 +202,8 @@ TEST(NetworkSimulation, EveryRunEndsWithTheMirroredResultOrBackAtTheMenu) {
         Simulation run(seed);
         SCOPED_TRACE(fmt::format("seed {}: {}", seed, run.Describe()));
         run.Play();
+        std::printf("seed %llu: %s; %s\n", static_cast<unsigned long long>(seed), run.Describe().c_str(),
+                    run.Outcome().c_str());
         run.Check();
         ++(run.fault() == Fault::None ? clean : faulty);
         if (Parts() != partsBefore) failed.push_back(seed);
