@@ -245,7 +245,12 @@ void TwentyGames(benchmark::State& run) {
         for (int game = 0; game < kGames; ++game) {
             app->game.ui->OnLevelChosen(kLevelNormal);
             app->game.ui->screen.BetWindow->DoBet();
-            if (!runUntil([&] { return games > game; }, Driver::kPatienceSeconds)) {
+            // An ad stops the game's clock until it is closed.
+            const auto adIsUp = [&] { return driver.Visible("Interstitial/Close"); };
+            while (runUntil([&] { return games > game || adIsUp(); }, Driver::kPatienceSeconds) && adIsUp()) {
+                driver.Tap("Interstitial/Close");
+            }
+            if (games <= game) {
                 run.SkipWithError("A game did not end.");
                 return;
             }
