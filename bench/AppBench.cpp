@@ -111,6 +111,13 @@ struct RealTimeGame {
 
     bool MenuIsReady() const { return driver.Visible("btnStartGame") && !driver.Visible("InfoLoadingFromServer"); }
 
+    // Past the name and the rules of a first start.
+    void ReachMenu() {
+        RunUntil([this] { return MenuIsReady(); }, 10);
+        driver.Tap("InputBox/onOkClick");
+        driver.Tap("MessageBox/onOkClick");
+    }
+
     DataFolder folder;
     Installation installation;
     GlWindow window{"", kScreen, GlWindow::Kind::Offscreen};
@@ -159,9 +166,7 @@ BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond);
 void ShuffleFrames(benchmark::State& run) {
     SystemClock clock;
     RealTimeGame game(clock);
-    game.RunUntil([&] { return game.MenuIsReady(); }, 10);
-    game.driver.Tap("InputBox/onOkClick");
-    game.driver.Tap("MessageBox/onOkClick");
+    game.ReachMenu();
     game.driver.Tap("btnStartGame");
     game.driver.Tap("ButtonLevel_Normal");
     game.driver.Tap("BetWindow/DoBet");
@@ -184,9 +189,7 @@ BENCHMARK(ShuffleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 void Idle(benchmark::State& run) {
     SystemClock clock;
     RealTimeGame game(clock);
-    game.RunUntil([&] { return game.MenuIsReady(); }, 10);
-    game.driver.Tap("InputBox/onOkClick");
-    game.driver.Tap("MessageBox/onOkClick");
+    game.ReachMenu();
     const double lastInput = WallSeconds();
     constexpr double kStillSeconds = 2;
     constexpr double kMeasuredSeconds = 5;
