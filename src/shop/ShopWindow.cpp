@@ -59,7 +59,7 @@ void BuildShopWindow(SceneObject& place, ShopDependencies use) {
                     Offer("BuyHintSmall", icons::kHint, offers.hintSmall),
                     Offer("BuyHintDefault", icons::kHint, offers.hintDefault),
                 }),
-                Section("Played cards: how often each value has been played", {
+                Section("Played cards: how often each value fell", {
                     Offer("BuyIndicatorSmall", icons::kEye, offers.indicatorSmall),
                     Offer("BuyIndicatorDefault", icons::kEye, offers.indicatorDefault),
                 }),
@@ -78,7 +78,7 @@ void BuildShopWindow(SceneObject& place, ShopDependencies use) {
         },
         .onClose = [&place] { place.SetActive(false); },
         .width = 520,
-        .landscapeWidth = 720,
+        .landscapeWidth = 900,
     }).BuildOn(place);
     // clang-format on
 

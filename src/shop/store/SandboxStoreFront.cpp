@@ -216,6 +216,7 @@ void SandboxStoreFront::ConfirmPendingPurchase(const StoreProduct& product) {
 
 // A finished consumable leaves no receipt behind; a non-consumable keeps its own.
 void SandboxStoreFront::Finish(const std::string& transactionID) {
+    if (transactionID.empty()) return;  // a purchase whose receipt has not come yet
     const auto entry = std::ranges::find(file_.pending, transactionID, &SandboxPurchase::transactionID);
     if (entry == file_.pending.end()) return;
     const SandboxPurchase purchase = *entry;
