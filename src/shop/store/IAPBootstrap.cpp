@@ -130,6 +130,26 @@ bool IAPBootstrap::CanPurchase(const std::string& productId) const {
     return product->availableToPurchase;
 }
 
+bool IAPBootstrap::CanPurchaseGoldSmall() const {
+    return CanPurchase(EconomyManager::GoldStoreProductSmallId);
+}
+
+bool IAPBootstrap::CanPurchaseGoldDefault() const {
+    return CanPurchase(EconomyManager::GoldStoreProductDefaultId);
+}
+
+bool IAPBootstrap::CanPurchaseGoldBig() const {
+    return CanPurchase(EconomyManager::GoldStoreProductBigId);
+}
+
+void IAPBootstrap::OnPurchaseDeferred(const StoreProduct* product) {
+    log().Warning("IAPBootstrap: Purchase deferred: {}", product ? product->definition.id : "<null>");
+}
+
+void IAPBootstrap::RestoreApplePurchases() {
+    log().Info("IAPBootstrap: Restoring purchases is only relevant on Apple platforms.");
+}
+
 PurchaseProcessingResult IAPBootstrap::ProcessPurchase(const StoreProduct& product) {
     const std::string& productId = product.definition.id;
     log().Info("IAPBootstrap: ProcessPurchase {}", productId);

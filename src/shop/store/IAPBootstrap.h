@@ -62,7 +62,17 @@ public:
     bool IsInitialized() const { return controller_ != nullptr; }
     bool HasPurchaseReceipt(const std::string& productId) const;
     bool HasPermanentRemoveAdsReceipt() const { return HasPurchaseReceipt(ProductRemoveAdsPermanent); }
+    // False before the store is ready, for an unknown product, and for a permanent one already owned.
     bool CanPurchase(const std::string& productId) const;
+    bool CanPurchaseRemoveAdsPermanent() const { return CanPurchase(ProductRemoveAdsPermanent); }
+    bool CanPurchaseRemoveAds1Week() const { return CanPurchase(ProductRemoveAds1Week); }
+    bool CanPurchaseRemoveAds4Weeks() const { return CanPurchase(ProductRemoveAds4Weeks); }
+    bool CanPurchaseGoldSmall() const;
+    bool CanPurchaseGoldDefault() const;
+    bool CanPurchaseGoldBig() const;
+    // Only log: deferred purchases and restoring belong to platforms that this store is not.
+    void OnPurchaseDeferred(const StoreProduct* product);
+    void RestoreApplePurchases();
 
     // Tells the coordinator whether ads are removed, and refreshes the ad-removal widgets.
     void ApplyCurrentAdsEntitlement();
