@@ -40,6 +40,7 @@ void ExpectAgreement(World& world, Player& player) {
 }
 
 SandboxStoreFile StoreFile(const Player& player) {
+    if (!player.files.contents.contains(SandboxStoreFront::FileName)) return {};
     return FromJson<SandboxStoreFile>(ParseJson(player.files.contents.at(SandboxStoreFront::FileName)));
 }
 
@@ -198,6 +199,30 @@ TEST(ShopJourney, AnInterstitialHoldsTheExtremeClockUntilItIsClosed) {
     EXPECT_TRUE(anna.app().game.gameController->AwaitedMove().value_or(DueMove{}).isPlayerTurn);
     anna->Tap("Interstitial/Close");
     EXPECT_TRUE(world.RunUntil([&] { return model.Stats.TimeUpFails == 1; }, 10));
+}
+
+TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothing) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    Await(world, anna.app().game.economy->SetAsync("GOLD", 15));
+    anna->Tap("btnShop");
+    anna->Until("InventoryLabels/Gold", "15");
+    anna->Tap("BuyHintSmall");
+    world.RunFor(5);
+    EXPECT_EQ(anna->Text("InventoryLabels/Hints"), "0");
+    EXPECT_EQ(ServerCount(world, anna, "HINTS"), 0);
+    EXPECT_EQ(ServerGold(world, anna), 15);
+    ExpectAgreement(world, anna);
+
+    anna->Until("BuyGoldBig/Price", "€");
+    anna->Tap("BuyGoldBig");
+    anna->Tap("StoreSheet/Cancel");
+    world.RunFor(5);
+    EXPECT_FALSE(anna->Visible("StoreSheet"));
+    EXPECT_EQ(ServerGold(world, anna), 15);
+    EXPECT_TRUE(StoreFile(anna).pending.empty());
+    ExpectAgreement(world, anna);
 }
 
 }  // namespace
