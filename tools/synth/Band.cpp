@@ -8,14 +8,15 @@
 #include <string>
 
 #include "Instruments.h"
+#include "Loudness.h"
 
 namespace vantor::synth {
 namespace {
 
 constexpr int kPulsesPerBar = 6;
 constexpr int kLeadInBars = 2;
-// About -28 dBFS over ten seconds: under the effects, never in their way.
-constexpr float kLoudness = 0.04f;
+// Under the effects, never in their way.
+constexpr double kLoudness = -30;
 constexpr float kMaxPeak = 0.3f;
 
 using Chord = std::array<int, 5>;
@@ -98,11 +99,8 @@ public:
     }
 
     Wave Finish() {
-        return mix_.HighPass(45)
-            .LowPass(5500)
-            .Reverberate(0.55f, 1.5)
-            .FadeEdges(0.01, 1.2)
-            .Level(kLoudness, 10, kMaxPeak);
+        mix_.HighPass(45).LowPass(5500).Reverberate(0.55f, 1.5).FadeEdges(0.01, 1.2);
+        return mix_.Amplify(kLoudness - Integrated(mix_.samples)).Limit(kMaxPeak);
     }
 
 private:

@@ -3,12 +3,16 @@
 #include <sstream>
 
 #include "Instruments.h"
+#include "Loudness.h"
 
 namespace vantor::synth {
 namespace {
 
-// About -23 dBFS over a tenth of a second, with room for three effects over the music.
-constexpr float kLoudness = 0.07f;
+// Every effect is as loud as the others over the fifth of a second in which it is loudest, about as long as the ear
+// takes to judge a short sound. Its peaks stay 13 dB under full scale, which leaves room for three effects together
+// over the music.
+constexpr double kLoudness = -24;
+constexpr double kLoudnessWindow = 0.2;
 constexpr float kMaxPeak = 0.22f;
 
 using Instrument = Wave (*)(int pitch, double seconds);
@@ -63,7 +67,7 @@ std::vector<Effect> RawEffects() {
         {"game-lost", Run(Recorder, "A4 F4 E4", 0.25, 0.29).Add(Recorder(Pitch("D4"), 0.7), 0.75)},
         {"match-won", Wave().Add(Run(Bell, "D6 F#6 A6 D7", 0.09, 0.9), 0.75)},
         {"match-lost", Wave().Add(Run(Lute, "D3 A3 F4", 0.05, 1.0).Add(FrameDrum(Pitch("D2"), 0.6), 0, 0.6f), 0.75)},
-        {"time-tick", Knock(Pitch("A5"), 0.08)},
+        {"time-tick", Knock(Pitch("A5"), 0.12).Add(Bell(Pitch("A5"), 0.3), 0, 0.3f)},
         {"time-up", Run(Bell, "G#4 D4", 0.16, 0.9).Add(FrameDrum(Pitch("D2"), 0.5), 0.16, 0.5f)},
         {"lobby-joined", Run(Knock, "D5 A5", 0.1, 0.22)},
         {"lobby-left", Run(Knock, "A4 D4", 0.1, 0.22)},
@@ -79,11 +83,11 @@ std::vector<Effect> RawEffects() {
 std::vector<Effect> RenderEffects() {
     std::vector<Effect> effects = RawEffects();
     for (Effect& effect : effects) {
-        effect.wave.HighPass(50)
-            .Reverberate(0.3f, 0.5)
-            .TrimQuietTail()
-            .FadeEdges(0.001, 0.03)
-            .Level(kLoudness, 0.1, kMaxPeak);
+        effect.wave.HighPass(50).Reverberate(0.3f, 0.5).TrimQuietTail().FadeEdges(0.001, 0.03);
+        // The limiter takes a little loudness from a sharp clip, which the next round gives back.
+        for (int round = 0; round < 3; ++round) {
+            effect.wave.Amplify(kLoudness - LoudestStretch(effect.wave.samples, kLoudnessWindow)).Limit(kMaxPeak);
+        }
     }
     return effects;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -100,18 +101,40 @@ Wave& Wave::TrimQuietTail() {
     return *this;
 }
 
-Wave& Wave::Level(float rms, double windowSeconds, float maxPeak) {
-    const size_t window = SampleCount(windowSeconds);
-    double energy = 0;
-    double loudest = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
-        loudest = std::max(loudest, energy);
-    }
-    const auto measured = static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
-    const float gain = std::min(rms / measured, maxPeak / Peak());
+Wave& Wave::Amplify(double decibels) {
+    const auto gain = static_cast<float>(std::pow(10, decibels / 20));
     for (float& sample : samples) sample *= gain;
+    return *this;
+}
+
+Wave& Wave::Limit(float ceiling) {
+    // The gain falls over `reach` before a loud attack and comes back over a twentieth of a second after it.
+    const size_t reach = SampleCount(0.002);
+    const float recovery = OnePoleCoefficient(1 / 0.05);
+    std::vector<float> needed(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        needed[i] = std::abs(samples[i]) > ceiling ? ceiling / std::abs(samples[i]) : 1;
+    }
+    // The lowest gain needed within `reach` either side, held back by the slow recovery.
+    std::vector<float> gain(samples.size());
+    float held = 1;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const size_t from = i < reach ? 0 : i - reach;
+        const size_t to = std::min(samples.size(), i + reach + 1);
+        const float lowest = *std::min_element(needed.begin() + static_cast<std::ptrdiff_t>(from),
+                                               needed.begin() + static_cast<std::ptrdiff_t>(to));
+        held = std::min(lowest, held + recovery * (1 - held));
+        gain[i] = held;
+    }
+    // Averaging over less than `reach` smooths the steps and still keeps every sample under the ceiling.
+    const size_t half = reach / 2;
+    std::vector<double> sums(samples.size() + 1);
+    for (size_t i = 0; i < samples.size(); ++i) sums[i + 1] = sums[i] + gain[i];
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const size_t from = i < half ? 0 : i - half;
+        const size_t to = std::min(samples.size(), i + half + 1);
+        samples[i] *= static_cast<float>((sums[to] - sums[from]) / static_cast<double>(to - from));
+    }
     return *this;
 }
 
@@ -119,6 +142,28 @@ float Wave::Peak() const {
     float peak = 0;
     for (float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+Wave Wave::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto number = [&](size_t at, int width) {
+        uint32_t value = 0;
+        for (int i = 0; i < width; ++i)
+            value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes.at(at + i))) << (8 * i);
+        return value;
+    };
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
+        number(20, 2) != 1 || number(22, 2) != 1 || number(24, 4) != kSampleRate || number(34, 2) != 16 ||
+        bytes.compare(36, 4, "data") != 0) {
+        throw std::runtime_error("not a clip of ours: " + file.string());
+    }
+    Wave wave;
+    const size_t count = std::min<size_t>(number(40, 4), bytes.size() - 44) / 2;
+    for (size_t i = 0; i < count; ++i) {
+        wave.samples.push_back(static_cast<float>(static_cast<int16_t>(number(44 + 2 * i, 2))) / 32767);
+    }
+    return wave;
 }
 
 void Wave::Save(const std::filesystem::path& file) const {
@@ -135,7 +180,8 @@ void Wave::Save(const std::filesystem::path& file) const {
     AppendLittleEndian(bytes, 16, 2);               // bits a sample
     bytes += "data";
     AppendLittleEndian(bytes, dataBytes, 4);
-    for (float sample : samples) AppendLittleEndian(bytes, static_cast<uint32_t>(std::lround(sample * 32767)), 2);
+    for (float sample : samples)
+        AppendLittleEndian(bytes, static_cast<uint32_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767)), 2);
 
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);

@@ -22,11 +22,14 @@ public:
     // Ramps both ends to zero, so that neither clicks.
     Wave& FadeEdges(double inSeconds, double outSeconds);
     Wave& TrimQuietTail();
-    // Scales the loudest stretch of `windowSeconds` to `rms`, but never a sample past `maxPeak`.
-    Wave& Level(float rms, double windowSeconds, float maxPeak);
+    Wave& Amplify(double decibels);
+    // Turns down, smoothly and only around them, the attacks that would pass `ceiling`, so that a sharp knock can
+    // sound as loud as a held note without clipping.
+    Wave& Limit(float ceiling);
 
-    // Writes 16-bit PCM; throws when the file cannot be written.
+    // 16-bit PCM, mono, at kSampleRate. Both throw when the file cannot be written or read.
     void Save(const std::filesystem::path& file) const;
+    static Wave Load(const std::filesystem::path& file);
 
     std::vector<float> samples;
 
