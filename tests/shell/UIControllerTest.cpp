@@ -81,6 +81,22 @@ TEST_F(UIControllerTest, ARoundEndsWithItsReasonAndOnlyAWinWithTheEffect) {
     }
 }
 
+TEST_F(UIControllerTest, FlyingTextsInTheAirTogetherLieALineApart) {
+    ui.OnWonTrick(nullptr, &model);
+    ui.OnUpdateInfoBox(nullptr, std::string("Bad Move"));
+    RunFor(0.25);
+    std::vector<float> heights;
+    for (const auto& text : ui.screen.Banner->Children()) heights.push_back(text->LocalPosition().y);
+    ASSERT_EQ(heights.size(), 2U);
+    EXPECT_GT(heights[1] - heights[0], 40);
+    RunFor(0.3);
+    EXPECT_FALSE(scene.Find("FlyingText"));
+    // Once they have gone, the next one takes the first line again.
+    ui.OnUpdateInfoBox(nullptr, std::string("Your Turn"));
+    RunFor(0.25);
+    EXPECT_EQ(scene.Find("FlyingText")->LocalPosition().y, heights[0]);
+}
+
 TEST_F(UIControllerTest, AGameEndsWithTheStatisticsAndThreeSecondsLaterTheLeaderboard) {
     std::string shown;
     ui.ports.showLastGameStatistics = [&](GameModel&) { shown += "statistics"; };

@@ -1,5 +1,7 @@
 #include "shell/effects/TextEffects.h"
 
+#include <algorithm>
+
 #include "widgets/Widgets.h"
 
 namespace vantor {
@@ -10,6 +12,8 @@ constexpr Vec3 kFlightEnd{0, -333, -666};
 // The canvas is flat, so the flight towards the viewer is shown as growth.
 constexpr float kFlightGrowth = 1.3F;
 constexpr float kFlightSeconds = 0.5F;
+// A text that sets off while others are still in the air flies a line below them, so that each can be read.
+constexpr Vec3 kLineBelow{0, 58, 0};
 constexpr float kFadeSeconds = 1;
 
 constexpr float kShakeSeconds = 0.6F;
@@ -32,12 +36,15 @@ widgets::Piece FylingTextPrefab(const std::string& text) {
 }  // namespace
 
 void TextEffects::DoFlyingText(const std::string& text) {
+    const auto inFlight = std::ranges::count_if(
+        Banner.Children(), [](const auto& child) { return !child->IsDestroyed() && child->Name() == "FlyingText"; });
+    const Vec3 line = kLineBelow * static_cast<float>(inFlight);
     ui::Block& label = FylingTextPrefab(text).Build(Banner);
-    SceneObject& copy = label.object().SetLocalPosition(kFlightStart);
+    SceneObject& copy = label.object().SetLocalPosition(kFlightStart + line);
     Tween::Custom(copy, Color{1, 1, 1, 1}, Color{0, 0, 0, 0}, {kFadeSeconds},
                   [&label](Color color) { label.SetColor(color); });
     Tween::Scale(copy, Vec3(kFlightGrowth), {kFlightSeconds});
-    Tween::LocalPosition(copy, kFlightEnd, {kFlightSeconds}).OnComplete([&copy] { copy.Destroy(); });
+    Tween::LocalPosition(copy, kFlightEnd + line, {kFlightSeconds}).OnComplete([&copy] { copy.Destroy(); });
 }
 
 Task<> TextEffects::ShakeItAsync(SceneObject& target) {
