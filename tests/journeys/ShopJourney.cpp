@@ -201,7 +201,7 @@ TEST(ShopJourney, AnInterstitialHoldsTheExtremeClockUntilItIsClosed) {
     EXPECT_TRUE(world.RunUntil([&] { return model.Stats.TimeUpFails == 1; }, 10));
 }
 
-TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothing) {
+TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAdsAddUp) {
     World world;
     Player& anna = world.AddPlayer();
     ReachMenu(anna);
@@ -223,6 +223,16 @@ TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothing) {
     EXPECT_EQ(ServerGold(world, anna), 15);
     EXPECT_TRUE(StoreFile(anna).pending.empty());
     ExpectAgreement(world, anna);
+
+    // Money still buys time without ads, and the weeks add up.
+    Buy(anna, "RemoveAds1Week");
+    anna->Until("AdsRemovalStatus", "Ads Removed for next 7 days");
+    EXPECT_EQ(anna->Text("InventoryLabels/Ads"), "7d");
+    EXPECT_FALSE(anna->Visible("BannerAdView"));
+    Buy(anna, "RemoveAds4Weeks");
+    anna->Until("InventoryLabels/Ads", "35d");
+    EXPECT_EQ(anna->Text("RemoveAds1Week/Price"), "€0.99");
+    EXPECT_EQ(ServerGold(world, anna), 15);
 }
 
 }  // namespace

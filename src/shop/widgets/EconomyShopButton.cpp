@@ -98,6 +98,9 @@ EconomyShopButton::EconomyShopButton(SceneObject& object, cloud::Services& servi
 
 void EconomyShopButton::OnEnable() {
     if (iapBootstrap) iapInitialized_ = iapBootstrap->OnIapInitialized.Connect([this] { RefreshLabelsAsync(); });
+    // A shop first opened before the store was ready, and closed while it became so, would keep "..." for good.
+    const bool waitsForStore = PurchaseIdOf(economyButtonType).empty() && priceLabel && priceLabel->Text() == "...";
+    if (waitsForStore && iapBootstrap && iapBootstrap->IsInitialized()) RefreshLabelsAsync();
 }
 
 void EconomyShopButton::OnDisable() {
