@@ -9,7 +9,7 @@
 namespace vantor {
 namespace {
 
-constexpr Vec3 kShadowOffset{0, -0.15F, -0.2F};
+constexpr Vec3 kShadowOffset{0, -0.15F, -0.4F};
 
 // The lowest card of every stack.
 std::vector<const SceneObject*> Casters(const CardObjects& cards) {

@@ -10,7 +10,7 @@ constexpr float kDrawingUnit = kCardSize.x / kCardDrawing.width;
 // The indices take the top left and bottom right corners; the markers keep to the rest of the margin.
 constexpr Vec2 kTrumpCorner{89, -139};
 constexpr Vec2 kPointCorner{-89, 141};
-constexpr Vec2 kTallyPlace{97, -30};
+constexpr Vec2 kTallyPlace{98, -30};
 
 Mesh TurnedOver(Mesh mesh) {
     for (Vertex& vertex : mesh.vertices) vertex.position.x = -vertex.position.x;
@@ -33,7 +33,8 @@ Image SoftCard(glm::ivec2 size, float blur) {
 }
 
 Sprite Shadow() {
-    constexpr Vec2 kSize = Vec2(kCardSize) + 1.2F;
+    // The shadow is dark right up to the card's edge and fades out over a centimetre beyond it.
+    constexpr Vec2 kSize = Vec2(kCardSize) + 2.0F;
     constexpr float kPixelsPerUnit = 6;
     Mesh mesh = Mesh::Quad(kSize);
     mesh.facing.reset();

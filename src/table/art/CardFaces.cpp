@@ -125,7 +125,7 @@ std::string DrawSuit(const SvgSheet& cards, CardColor suit) {
 }
 
 std::string DrawTally(const SvgSheet& cards, std::string_view text) {
-    constexpr float kSpacing = 34;
+    constexpr float kSpacing = 27;
     std::string markup(cards.Piece("tally"));
     float y = -kSpacing * (static_cast<float>(text.size()) - 1) / 2;
     for (const char sign : text) {
