@@ -235,5 +235,26 @@ TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAds
     EXPECT_EQ(ServerGold(world, anna), 15);
 }
 
+// The store keeps the receipt of ads removed for good, so a new profile on the same device gets it back.
+TEST(ShopJourney, TheStoresReceiptGivesANewProfileItsAdRemovalBack) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    anna->Tap("btnShop");
+    Buy(anna, "RemoveAdsPermanent");
+    anna->Until("InventoryLabels/Ads", "OK");
+    anna.Quit();
+
+    const std::string store = anna.files.contents.at(SandboxStoreFront::FileName);
+    anna.files.contents = {{SandboxStoreFront::FileName, store}};
+    anna.Launch();
+    ReachMenu(anna);
+    ASSERT_TRUE(world.RunUntil([&] { return anna.app().identity.Identity().AdsRemovedPermanent; }, 30));
+    world.RunFor(5);
+    EXPECT_EQ(anna.app().identity.Identity().AdsRemovedUntilUtc, ClientIdentity::kAdsRemovedForGood);
+    EXPECT_FALSE(anna->Visible("BannerAdView"));
+    EXPECT_TRUE(anna.log.Has("Restoring the permanent ad removal from the store's receipt"));
+}
+
 }  // namespace
 }  // namespace vantor::test
