@@ -26,7 +26,7 @@ std::string LevelText(const std::string& level) {
 using namespace widgets;
 using ListItemUtility::SetText;
 
-void LobbyRowBase::BuildRow(const char* nameName, const char* eloName, Pieces actions) {
+void LobbyRowBase::BuildRow(const char* nameName, const char* eloName, float actionWidth, Pieces actions) {
     Pieces cells{
         Flag().Out(localeFlagImage),
         PlatformIcons(),
@@ -35,10 +35,11 @@ void LobbyRowBase::BuildRow(const char* nameName, const char* eloName, Pieces ac
             .Grow(),
         Column({Label().As(eloName, eloText).Verbatim().OneLine(),
                 Caption().As("Level", playerLevelText).Verbatim().OneLine()})
-            .Width(104),
+            .Width(84),
         Stack({Label().As("Platform", platformText).Verbatim(), Label().As("Locale", localeText).Verbatim()}).Hidden(),
     };
-    for (Piece& action : actions) cells.push_back(std::move(action));
+    // The place of a hidden button stays, so that the columns of all rows line up.
+    cells.push_back(Stack(std::move(actions)).Width(actionWidth));
     Background = &ListRow(std::move(cells)).BuildOn(object());
 }
 
@@ -80,12 +81,12 @@ void LobbyRowBase::Show(ui::Block* block, bool shown) {
 // --- Lobbies
 
 LobbyListItem::LobbyListItem(SceneObject& object, LobbyManager& lobby) : LobbyRowBase(object), lobby_(lobby) {
-    BuildRow("LobbyName", "ELO",
+    BuildRow("LobbyName", "ELO", 100,
              {Button(
                   "Join", [this] { OnJoinClicked(); }, Tone::Primary)
                   .As("joinButton", joinButton)
-                  .Width(100),
-              Button("Leave", [this] { OnLeaveClicked(); }).As("leaveButton", leaveButton).Width(100)});
+                  .Grow(),
+              Button("Leave", [this] { OnLeaveClicked(); }).As("leaveButton", leaveButton).Grow()});
 }
 
 bool LobbyListItem::SetData(const LobbyEntry& entry, int index) {
@@ -137,11 +138,11 @@ Task<> LobbyListItem::OnLeaveClicked() {
 NetworkPlayerListItem::NetworkPlayerListItem(SceneObject& object, const OnlineContext& online,
                                              ChallengeManager& challenges)
     : LobbyRowBase(object), online_(online), challenges_(challenges) {
-    BuildRow("PlayerName", "PlayerElo",
+    BuildRow("PlayerName", "PlayerElo", 120,
              {Button(
                   "Challenge", [this] { OnChallengeClicked(); }, Tone::Primary)
                   .As("challengeButton", challengeButton)
-                  .Width(120)});
+                  .Grow()});
 }
 
 bool NetworkPlayerListItem::SetData(const NetworkPlayerEntry& entry, int index) {

@@ -33,8 +33,8 @@ public:
     Tween pulseTween;
 
 protected:
-    // `names` are the name's and the Elo's label names; `actions` the buttons at the end of the row.
-    void BuildRow(const char* nameName, const char* eloName, widgets::Pieces actions);
+    // The labels of the name and the Elo bear those names; the buttons at the end of the row share one place.
+    void BuildRow(const char* nameName, const char* eloName, float actionWidth, widgets::Pieces actions);
     void ShowTexts(const std::string& name, const std::string& status, const std::string& elo, const std::string& level,
                    const std::string& platform, const std::string& locale, const char* flagLogPrefix);
     void SetStripe(int index);

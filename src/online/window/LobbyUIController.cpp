@@ -16,18 +16,32 @@ LobbyUIController::LobbyUIController(SceneObject& object, OnlinePlay& online)
     const OnlineContext& context = online.context;
     BuildWindow({
         .title = "Lobbies",
-        .body = {Caption("Lobbies"), ScrollList().With<ui::Scroller>([this, &lobby](ui::Scroller& scroller) {
-                     lobbyUIList = &scroller.object().Add<LobbyUIList>(
-                         RowTemplate<LobbyListItem>("LobbyListItem", lobby), scroller);
-                 }),
-                 Caption("Players in this lobby"),
-                 ScrollList().With<ui::Scroller>([this, &context, &challenge](ui::Scroller& scroller) {
-                     playerUIList = &scroller.object().Add<PlayerUIList>(
-                         RowTemplate<NetworkPlayerListItem>("NetworkPlayerListItem", context, challenge), scroller);
-                 })},
+        // Side by side on a wide screen.
+        .body = {Column({Column({Caption("Lobbies"),
+                                 ScrollList().With<ui::Scroller>([this, &lobby](ui::Scroller& scroller) {
+                                     lobbyUIList = &scroller.object().Add<LobbyUIList>(
+                                         RowTemplate<LobbyListItem>("LobbyListItem", lobby), scroller);
+                                 })})
+                             .Gap(theme::kSmallGap)
+                             .GrowDown()
+                             .Landscape(Change().Grow().Height(Fill())),
+                         Column({Caption("Players in this lobby"),
+                                 ScrollList().With<ui::Scroller>([this, &context, &challenge](ui::Scroller& scroller) {
+                                     playerUIList = &scroller.object().Add<PlayerUIList>(
+                                         RowTemplate<NetworkPlayerListItem>("NetworkPlayerListItem", context,
+                                                                            challenge),
+                                         scroller);
+                                 })})
+                             .Gap(theme::kSmallGap)
+                             .GrowDown()
+                             .Landscape(Change().Grow().Height(Fill()))})
+                     .Gap(theme::kGap)
+                     .GrowDown()
+                     .Landscape(Change().Horizontal())},
         .footer = {Button(icons::kLobby, "New lobby", [&lobby] { lobby.CreateOwnLobby(); }).Named("CreateOwnLobby"),
                    OkButton("Close")},
         .closeName = "",
+        .landscapeWidth = 920,
         .tall = true,
         .scrolls = false,
     });
