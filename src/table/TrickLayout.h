@@ -15,6 +15,7 @@ public:
 
 private:
     void Arrange(bool playerLeads);
+    bool LedCardHasLanded() const;
 
     const CardSlots& slots_;
     MeshRenderer& leadFrame_;

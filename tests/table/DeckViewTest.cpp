@@ -130,6 +130,22 @@ TEST_F(DeckViewTest, ATrickLiesInItsPlayersRowsAndIsCollectedInPlayOrder) {
     EXPECT_EQ(scene.Find("Trick0"), nullptr);
 }
 
+TEST_F(DeckViewTest, TheLedCardsFrameWaitsForItToLand) {
+    ShuffleAndDeal(32);
+    const auto framed = [&] {
+        scene.onBeforeDraw.Emit();
+        return scene.Find("LeadFrame")->Get<MeshRenderer>()->IsEnabled();
+    };
+    EXPECT_FALSE(framed());
+    const Task<> play = view.PlayCard(*view.GetHandcardFromIndex(false, 1));
+    RunFor(0.3);
+    EXPECT_FALSE(framed());
+    Await(play);
+    EXPECT_TRUE(framed());
+    Await(view.MoveGameFieldCardsToOwnerWonSlot(false));
+    EXPECT_FALSE(framed());
+}
+
 TEST_F(DeckViewTest, FindsHandCardsByPlaceAndId) {
     ShuffleAndDeal(32);
     EXPECT_EQ(view.GetHandcardFromIndex(true, -1), nullptr);
