@@ -25,8 +25,11 @@ CardModelBase::CardModelBase(SceneObject& object, GameEvent& cardClickedEvent, s
       PointIndikator(AddPicture(object, "PointIndikator", art->pointMarker).object()),
       LayedIndicator(object.AddChild("LayedIndicator")
                          .Add<TextMesh>(CardMaterial(nullptr), [art](const auto& text) { return art->Tally(text); })),
-      art_(std::move(art)) {
+      art_(std::move(art)),
+      trumpOnBack_(AddPicture(TrumpIndikator2, "OnBack", art_->trumpMarkerOnBack)),
+      pointOnBack_(AddPicture(PointIndikator, "OnBack", art_->pointMarkerOnBack)) {
     CardObject.AddSurface(art_->backMesh, CardMaterial(art_->BackTexture));
+    showCardFront(false);
     LayedIndicator.SetText(LayedCardsText(0));
     LayedIndicator.object().SetActive(false);
 }
@@ -54,6 +57,8 @@ void CardModelBase::showCardLayedCardsIndicator(bool isVisible) {
 void CardModelBase::showCardFront(bool showFront) {
     CardObject.SetTexture(showFront ? CardObject.GetMaterial(kFrontMaterial).texture : art_->BackTexture,
                           kBackMaterial);
+    trumpOnBack_.SetEnabled(showFront);
+    pointOnBack_.SetEnabled(showFront);
 }
 
 }  // namespace vantor

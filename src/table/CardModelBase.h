@@ -30,6 +30,8 @@ public:
 
 private:
     std::shared_ptr<CardArt> art_;
+    MeshRenderer& trumpOnBack_;
+    MeshRenderer& pointOnBack_;
 };
 
 }  // namespace vantor

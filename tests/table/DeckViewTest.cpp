@@ -44,7 +44,12 @@ protected:
     }
     std::set<int> Revealed() {
         return IdsWhere([](CardModelBase& card) {
-            return card.CardObject.GetMaterial(0).texture == card.CardObject.GetMaterial(1).texture;
+            const bool faceOnBack = card.CardObject.GetMaterial(0).texture == card.CardObject.GetMaterial(1).texture;
+            // A revealed face shows its markers too.
+            for (const SceneObject* marker : {&card.TrumpIndikator2, &card.PointIndikator}) {
+                EXPECT_EQ(marker->Children().front()->Get<MeshRenderer>()->IsEnabled(), faceOnBack) << card.Id();
+            }
+            return faceOnBack;
         });
     }
     std::set<int> Counted(const std::string& text) {

@@ -18,6 +18,10 @@ Mesh TurnedOver(Mesh mesh) {
     return mesh;
 }
 
+Sprite OnBack(const Sprite& sprite) {
+    return {MakeMesh(TurnedOver(*sprite.mesh)), sprite.texture};
+}
+
 // A black rectangle whose outer `blur` pixels fade away.
 Image SoftCard(glm::ivec2 size, float blur) {
     constexpr float kOpacity = 150;
@@ -51,6 +55,8 @@ CardArt::CardArt(const Assets& assets)
       BackTexture(SvgTexture([cards = pieces.Svg()] { return DrawCardBack(*cards); })),
       trumpMarker(pieces.Cut("trumpMarker", -kTrumpCorner)),
       pointMarker(pieces.Cut("pointMarker", -kPointCorner)),
+      trumpMarkerOnBack(OnBack(trumpMarker)),
+      pointMarkerOnBack(OnBack(pointMarker)),
       leadFrame(pieces.Cut("leadFrame")),
       shadow(Shadow()) {
     const auto courts = SpriteSheet(assets, "art/courts.svg", kDrawingUnit).Svg();

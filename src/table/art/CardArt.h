@@ -23,9 +23,12 @@ public:
     MeshPtr backMesh;
     std::vector<TexturePtr> FrontTextures;  // by card id
     TexturePtr BackTexture;
-    // The markers' meshes already lie in their corners of the face.
+    // The markers' meshes already lie in their corners of the face. Their mirror images lie on the back, where a
+    // revealed card shows its face.
     Sprite trumpMarker;
     Sprite pointMarker;
+    Sprite trumpMarkerOnBack;
+    Sprite pointMarkerOnBack;
     Sprite leadFrame;
     Sprite shadow;
 
