@@ -14,6 +14,7 @@ App::App(const Runtime& runtime, Device& device, AudioOutput& speakers, wire::Li
       services(runtime, link, settings.serverKey),
       identity(runtime, device),
       gameConfigHost(settings.gameConfigHost ? *settings.gameConfigHost : link),
+      eloExplainerHost(settings.eloExplainerHost ? *settings.eloExplainerHost : link),
       scene(runtime, device) {
     scene.Build([this] {
         BuildGameScene(*this);

@@ -39,6 +39,7 @@ public:
     cloud::UnavailableGamesSignIn gamesSignIn;
     DesktopNotificationCenter notificationCenter;
     cloud::HttpClient gameConfigHost;
+    cloud::HttpClient eloExplainerHost;
     RemoteConfigManager remoteConfig{services.remoteConfig};
     PushNotificationRegistrationService push{services, device, notificationCenter,
                                              [this] { return scene.FindFirst<ChallengeNotificationReceiver>(); }};

@@ -14,6 +14,8 @@ struct AppSettings {
     std::string serverKey = "embedded";
     // The web host of the game config document. Null: the server in use.
     wire::Link* gameConfigHost = nullptr;
+    // The web host of the Elo explainer. Null: the server in use.
+    wire::Link* eloExplainerHost = nullptr;
     // The link behind the community button; may be empty.
     std::string communityUrl;
 };

@@ -22,6 +22,7 @@
 #include "shell/dialogs/ProgressBarController.h"
 #include "shell/effects/VibrationController.h"
 #include "shop/ads/AdsCoordinator.h"
+#include "standings/LeaderboardManager.h"
 
 namespace vantor {
 namespace {
@@ -110,6 +111,7 @@ std::vector<Binding> Table(App& app) {
         // The profile takes the result first: the upload, the leaderboards and the windows all read it from there.
         {on.wonGameEvent, {
             To(&app.identity, &ClientIdentityManager::updateStats),
+            To(game.leaderboards, &LeaderboardManager::UpdateScores),
             To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
             To(game.analytics, &GameAnalyticsLogger::LogQzGameResult),
             To(side.bat, &BatController::OnWonGAme),

@@ -9,7 +9,9 @@ Installation::Installation(const LaunchOptions& options, Clock& clock)
       files_(options.dataDir),
       random_(options.seed ? Random(*options.seed) : Random::Unpredictable()),
       loop_(clock, log_),
-      runtime_{loop_, clock, log_, files_, random_} {
+      runtime_{loop_, clock, log_, files_, random_},
+      gameConfigHost_(loop_, VANTOR_GAME_CONFIG_HOST),
+      eloExplainerHost_(loop_, VANTOR_ELO_EXPLAINER_HOST) {
     log_.AddSink(ConsoleSink(options.verbose ? LogLevel::Info : LogLevel::Warning));
     try {
         log_.AddSink(FileSink(files_.PathOf("vantor.log")));
@@ -25,6 +27,7 @@ std::unique_ptr<App> Installation::StartApp(Device& device, AudioOutput& speaker
     server_.emplace(runtime_, options_);
     const AppSettings settings{.serverKey = server_->serverKey(),
                                .gameConfigHost = gameConfigHost_.Link(),
+                               .eloExplainerHost = eloExplainerHost_.Link(),
                                .communityUrl = VANTOR_COMMUNITY_URL};
     return std::make_unique<App>(runtime_, device, speakers, server_->link(), settings);
 }

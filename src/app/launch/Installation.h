@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/launch/CommandLine.h"
-#include "app/launch/GameConfigHost.h"
 #include "app/launch/ServerAccess.h"
+#include "app/launch/WebHost.h"
 #include "base/DiskFiles.h"
 #include "base/Runtime.h"
 
@@ -32,7 +32,8 @@ private:
     Random random_;
     Loop loop_;
     Runtime runtime_;
-    GameConfigHost gameConfigHost_{loop_};
+    WebHost gameConfigHost_;
+    WebHost eloExplainerHost_;
     std::optional<ServerAccess> server_;
 };
 

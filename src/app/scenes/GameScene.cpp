@@ -7,6 +7,7 @@
 #include "app/scenes/OnlineArea.h"
 #include "app/scenes/ShellArea.h"
 #include "app/scenes/ShopArea.h"
+#include "app/scenes/StandingsArea.h"
 #include "app/scenes/TableScene.h"
 #include "engine/ui/Canvas.h"
 #include "shell/UIController.h"
@@ -27,6 +28,7 @@ void BuildGameScene(App& app) {
     BuildResumeOffer(app, *app.game.ui->screen.ResumeWindow);
     BuildShopArea(app);
     BuildOnlineArea(app);
+    BuildStandingsArea(app);
 }
 
 }  // namespace vantor

@@ -24,6 +24,9 @@ class SceneObject;
 class ScreenWatcher;
 class GameController;
 class LocalResumeGameStartController;
+class LeaderboardManager;
+class LeaderBoardUIController;
+class StatisticsWindowController;
 namespace ui {
 class Canvas;
 }
@@ -50,6 +53,9 @@ struct GameScene {
     EconomyManager* economy = nullptr;
     IAPBootstrap* store = nullptr;
     AdsCoordinator* ads = nullptr;
+    LeaderboardManager* leaderboards = nullptr;
+    StatisticsWindowController* statistics = nullptr;
+    LeaderBoardUIController* leaderBoard = nullptr;
 };
 
 void BuildGameScene(App& app);

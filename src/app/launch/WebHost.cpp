@@ -1,16 +1,15 @@
-#include "app/launch/GameConfigHost.h"
+#include "app/launch/WebHost.h"
 
 #include "wire/sockets/SocketLink.h"
 
 namespace vantor {
 
-GameConfigHost::GameConfigHost(Loop& loop) {
-    const std::string url = VANTOR_GAME_CONFIG_HOST;
+WebHost::WebHost(Loop& loop, const std::string& url) {
     if (url.empty()) return;
     network_ = std::make_unique<wire::Network>(loop);
     link_ = std::make_unique<wire::SocketLink>(*network_, wire::ParseServerUrl(url));
 }
 
-GameConfigHost::~GameConfigHost() = default;
+WebHost::~WebHost() = default;
 
 }  // namespace vantor

@@ -1,7 +1,9 @@
-// The web host of the game config document, for a build that names one in VANTOR_GAME_CONFIG_HOST.
+// A web host other than the server in use, for a build that names one in a setting (VANTOR_GAME_CONFIG_HOST,
+// VANTOR_ELO_EXPLAINER_HOST).
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace vantor {
 
@@ -11,11 +13,11 @@ class Link;
 class Network;
 }  // namespace wire
 
-class GameConfigHost {
+class WebHost {
 public:
-    // Throws when the setting is no usable address.
-    explicit GameConfigHost(Loop& loop);
-    ~GameConfigHost();
+    // Throws when the setting is no usable address. An empty one names no host.
+    WebHost(Loop& loop, const std::string& url);
+    ~WebHost();
 
     // Null when the build names no host.
     wire::Link* Link() const { return link_.get(); }
