@@ -83,6 +83,14 @@ bool LeaderboardListItem::SetData(const LeaderboardEntry& data, int index) {
     return false;
 }
 
+std::string LeaderboardListItem::ShownText() const {
+    return RankText->PlainText() + " " + NameText->PlainText() + " " + ScoreText->PlainText();
+}
+
+std::string LeaderboardListItem::ButtonCaption() const {
+    return challengeButtonText->PlainText();
+}
+
 bool LeaderboardListItem::ShouldShowChallengeButton() const {
     if (isLocalPlayer || playerId.empty()) return false;
     const std::string myId = window_.LocalPlayerId();

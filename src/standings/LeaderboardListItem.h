@@ -37,6 +37,9 @@ public:
 
     const std::string& PlayerId() const { return playerId; }
     ButtonState State() const { return state_; }
+    // Rank, name and score as shown: "-> Anna 1500".
+    std::string ShownText() const;
+    std::string ButtonCaption() const;
     // Also pressable by a script.
     Task<> OnChallengeClicked();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/PlayerAuthenticator.h"
 #include "account/ServiceName.h"
 #include "base/Log.h"
 #include "base/TypeName.h"
@@ -14,8 +13,8 @@
 namespace vantor {
 
 LeaderboardManager::LeaderboardManager(SceneObject& object, cloud::Services& services,
-                                       PlayerAuthenticator& authenticator, ClientIdentityManager& profile)
-    : Component(object), services_(services), authenticator_(authenticator), profile_(profile) {
+                                       std::function<Task<>()> initializeServices, ClientIdentityManager& profile)
+    : Component(object), services_(services), initializeServices_(std::move(initializeServices)), profile_(profile) {
     leaderBoard_.reserve(kTopLimit);
     surroundingScores_.reserve(2 * kSurroundingRange + 1);
 }
@@ -55,7 +54,7 @@ Task<> LeaderboardManager::InitializeAsync() {
 Task<> LeaderboardManager::InternalInitializeAsync() {
     if (!services_.IsInitialized()) {
         log().Info("LeaderboardManager initialises the services.");
-        co_await authenticator_.InitializeServicesWithEnv();
+        co_await initializeServices_();
     }
     if (!services_.authentication.IsSignedIn()) {
         log().Info("Signing in anonymously from LeaderboardManager...");

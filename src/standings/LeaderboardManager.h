@@ -5,7 +5,9 @@
 // Only `UpdateScores` writes scores; the game calls it after each finished game.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,6 @@
 namespace vantor {
 
 class ClientIdentityManager;
-class PlayerAuthenticator;
 struct ClientIdentity;
 namespace cloud {
 class Services;
@@ -46,7 +47,8 @@ public:
     static constexpr int kTopLimit = 250;
     static constexpr int kSurroundingRange = 50;
 
-    LeaderboardManager(SceneObject& object, cloud::Services& services, PlayerAuthenticator& authenticator,
+    // `initializeServices` is the game's one way to initialise the services; it does nothing once they are.
+    LeaderboardManager(SceneObject& object, cloud::Services& services, std::function<Task<>()> initializeServices,
                        ClientIdentityManager& profile);
 
     // Levels 5, 8 and 9 have boards of their own; every other number shares "KorvelElo".
@@ -86,7 +88,7 @@ private:
     PlayerScore RowOf(const std::string& playerId, const std::string& serviceName, int rank, double score) const;
 
     cloud::Services& services_;
-    PlayerAuthenticator& authenticator_;
+    std::function<Task<>()> initializeServices_;
     ClientIdentityManager& profile_;
     std::string currentLeaderboardId = EloLeaderboardId;
     std::vector<PlayerScore> leaderBoard_;

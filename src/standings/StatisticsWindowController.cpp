@@ -312,6 +312,31 @@ void StatisticsWindowController::BindRows(const StatisticsSnapshot& s) const {
     for (; index < statRows.size(); ++index) statRows[index].background->object().SetActive(false);
 }
 
+std::vector<std::string> StatisticsWindowController::CardTexts() const {
+    std::vector<std::string> texts;
+    for (const StatisticsSummaryCard& card : summaryCards) {
+        texts.push_back(card.label->PlainText() + " " + card.value->PlainText());
+    }
+    return texts;
+}
+
+std::vector<std::string> StatisticsWindowController::RowTexts() const {
+    std::vector<std::string> texts;
+    for (const StatisticsStatRow& row : statRows) {
+        if (row.background->object().IsActiveSelf())
+            texts.push_back(row.label->PlainText() + ": " + row.value->PlainText());
+    }
+    return texts;
+}
+
+std::string StatisticsWindowController::HeadlineText() const {
+    return eloEvolutionText->PlainText();
+}
+
+bool StatisticsWindowController::PanelShown() const {
+    return eloEvolutionPanel->object().IsActiveInHierarchy();
+}
+
 // --- The Elo panel
 
 void StatisticsWindowController::ClearEloEvolution() const {

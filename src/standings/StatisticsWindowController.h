@@ -111,6 +111,11 @@ public:
     const std::optional<LastGame>& HeldLastGame() const { return lastGame_; }
     // The figures of the selected tab, as the last refresh drew them.
     const StatisticsSnapshot& Shown() const { return shown_; }
+    // What the cards, the rows on show and the Elo panel's headline read, without markup.
+    std::vector<std::string> CardTexts() const;
+    std::vector<std::string> RowTexts() const;
+    std::string HeadlineText() const;
+    bool PanelShown() const;
     EloHistoryGraphController& BlockGraph() const { return *graphController; }
     EloLineGraphController& LineGraph() const { return *lineGraphController; }
 

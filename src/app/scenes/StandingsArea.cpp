@@ -1,5 +1,6 @@
 #include "app/scenes/StandingsArea.h"
 
+#include "account/PlayerAuthenticator.h"
 #include "app/App.h"
 #include "match/GameController.h"
 #include "online/OnlinePlay.h"
@@ -14,8 +15,11 @@ namespace vantor {
 void BuildStandingsArea(App& app) {
     GameScene& game = app.game;
     UIController& ui = *game.ui;
-    game.leaderboards = &app.scene.AddObject("LeaderboardManager")
-                             .Add<LeaderboardManager>(app.services, *game.authenticator, app.identity);
+    PlayerAuthenticator& authenticator = *game.authenticator;
+    game.leaderboards =
+        &app.scene.AddObject("LeaderboardManager")
+             .Add<LeaderboardManager>(
+                 app.services, [&authenticator] { return authenticator.InitializeServicesWithEnv(); }, app.identity);
 
     StatisticsWindowController& statistics = ui.screen.Statistics->Add<StatisticsWindowController>(
         app.identity, StatisticsWindowController::Explainer{app.eloExplainerHost});
