@@ -177,8 +177,7 @@ void LeaderBoardUIController::ShowCached(int level) {
 
         const auto surrounding = cachedSurroundingEntriesByLevel.find(level);
         if (surrounding != cachedSurroundingEntriesByLevel.end() && !surrounding->second.empty()) {
-            LocalScoresInfo->object().SetActive(false);
-            SurroundingScoresUIList->object().SetActive(true);
+            ShowSurroundingList(true);
             SurroundingScoresUIList->Clear();
             const int index = SurroundingScoresUIList->Populate(surrounding->second);
             if (index > 0) SurroundingScoresUIList->ScollToIndex(index);
@@ -186,9 +185,8 @@ void LeaderBoardUIController::ShowCached(int level) {
                 SetTitle("Your Rank: " + std::to_string(rank->second) + " on Level " + GetLevelName(level));
             }
         } else {
-            LocalScoresInfo->object().SetActive(true);
+            ShowSurroundingList(false);
             LocalScoresInfo->SetText(NoScoreMessage);
-            SurroundingScoresUIList->object().SetActive(false);
         }
     } catch (const std::exception& error) {
         log().Error("The kept leaderboard of level {} could not be shown: {}", level, DescribeFailure(error));
@@ -199,10 +197,16 @@ void LeaderBoardUIController::ShowCached(int level) {
 void LeaderBoardUIController::ShowEmptyLeaderBoardMessage(const std::string& message) {
     TopScoresUIList->Clear();
     SurroundingScoresUIList->Clear();
-    SurroundingScoresUIList->object().SetActive(false);
-    LocalScoresInfo->object().SetActive(true);
+    ShowSurroundingList(false);
     LocalScoresInfo->SetText(message);
     RefreshPushChallengeLimitLabel();
+}
+
+// Without its list, the lower half gives its room to the best players.
+void LeaderBoardUIController::ShowSurroundingList(bool shown) {
+    LocalScoresInfo->object().SetActive(!shown);
+    SurroundingScoresUIList->object().SetActive(shown);
+    SurroundingArea->SetHeight(shown ? ui::Fill() : ui::kAuto);
 }
 
 void LeaderBoardUIController::ClearCachedLeaderBoards() {

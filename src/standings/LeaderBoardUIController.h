@@ -90,6 +90,7 @@ private:
     void SetTitle(const std::string& text) const;
     std::string LevelTitle(int level) const;
     void ShowEmptyLeaderBoardMessage(const std::string& message);
+    void ShowSurroundingList(bool shown);
     void ShowCached(int level);
     Task<> ApplyPushAvailabilityAsync(std::vector<LeaderboardEntry>& top, std::vector<LeaderboardEntry>& surrounding);
     bool CopyCachedAvailability(LeaderboardEntry& row, UtcTime now) const;

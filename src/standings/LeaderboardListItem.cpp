@@ -29,8 +29,10 @@ LeaderboardListItem::LeaderboardListItem(SceneObject& object, LeaderBoardUIContr
         Flag().Out(CountryFlagImage),
         Label().As("NameText", NameText).Verbatim().OneLine().Grow(),
         Label().As("ScoreText", ScoreText).Bold().OneLine().TextAlign(Align::End).Width(56),
-        Button("Challenge").Named("ButtonChallenge").Out(challengeButton).Out(challengeButtonText)
-            .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(124).Height(38).Padding({6, 0}),
+        // The slot stays when the button hides, so that the scores stay in one column.
+        Stack({Button("Challenge").Named("ButtonChallenge").Out(challengeButton).Out(challengeButtonText)
+                  .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(Fill()).Height(38).Padding({6, 0})})
+            .Named("ChallengeSlot").Width(124),
     }).Out(Background).BlocksPointer().BuildOn(object);
     // clang-format on
     challengeButtonDefaultColor = challengeButton->GetColor();
