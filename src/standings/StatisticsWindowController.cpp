@@ -95,7 +95,7 @@ Piece GraphArea(const char* name, ui::Label*& caption, ui::Block*& root, float h
 void StatisticsTabButton::SetSelected(bool selected, const Log& log) const {
     if (!background || !label) return log.Warning("StatisticsTabButton has missing references.");
     background->SetColor(selected ? Color{0.36f, 0.17f, 0.055f, 1} : defaultColor);
-    background->SetBorder(selected ? ui::Border{selectedColor, 3} : ui::Border{{1, 0.38f, 0.08f, 0.65f}, 1});
+    background->SetBorder(selected ? ui::Border{selectedColor, 5} : ui::Border{{1, 0.38f, 0.08f, 0.65f}, 1});
     background->SetShadow({.color = selected ? Color{1, 0.58f, 0.14f, 0.35f} : Color{0, 0, 0, 0.25f}, .blur = 6});
     label->SetColor(selected ? selectedColor : Color{0.98f, 0.91f, 0.78f, 1});
     label->SetBold(selected);

@@ -201,5 +201,46 @@ TEST_F(LeaderboardTest, WithoutAnAnswerOnPushNobodyCanBeChallengedAndOneLoadRuns
     EXPECT_EQ(window.CurrentLevel(), 4);
 }
 
+TEST(LeaderboardBoards, EachLevelHasItsBoardAndItsRating) {
+    ClientIdentity profile;
+    profile.ELO = 1, profile.ELOPvP32A = 2, profile.ELO_Hard = 3, profile.ELO_VeryHard = 4;
+    for (const auto& [level, board, rating] : {std::tuple(0, "KorvelElo", 1),
+                                               {4, "KorvelElo", 1},
+                                               {6, "KorvelElo", 1},
+                                               {7, "KorvelElo", 1},
+                                               {5, "PvP32Assisted", 2},
+                                               {8, "KorvelEloHard", 3},
+                                               {9, "KorvelEloVeryHard", 4},
+                                               {-3, "KorvelElo", 1}}) {
+        EXPECT_STREQ(LeaderboardManager::LeaderboardIdForLevel(level), board) << level;
+        EXPECT_EQ(LeaderboardManager::getCurrentElo(profile, level), rating) << level;
+    }
+}
+
+TEST_F(LeaderboardTest, UpdateScoresWritesTheRatingOfTheLevelAndTheLevelAndReadsTheBoardAgain) {
+    ClientIdentity& profile = anna.run.Identity();
+    profile.playerLevel = 8;
+    profile.ELO_Hard = 1944;
+    Await(boards.UpdateScoresAsync());
+    EXPECT_EQ(boards.CurrentLeaderboardId(), "KorvelEloHard");
+    ASSERT_EQ(boards.LeaderBoard().size(), 1u);
+    EXPECT_EQ(boards.LeaderBoard()[0].Score, 1944);
+    EXPECT_TRUE(boards.LeaderBoard()[0].isLocalPlayer);
+    EXPECT_EQ(boards.MyScore()->Rank, 0);
+    const auto levels = Await(anna.client.services.leaderboards.GetPlayerScoreAsync("PlayerLevels"));
+    EXPECT_EQ(levels.score, 8);
+
+    // A refused rating leaves the level board alone; the views are read all the same.
+    profile.playerLevel = 9;
+    anna.client.Fail("leaderboards.addScore");
+    const int reads = anna.client.CountCalls("leaderboards.scores");
+    Await(boards.UpdateScoresAsync());
+    EXPECT_TRUE(log.Has("Failed to submit user score: "));
+    EXPECT_EQ(Await(anna.client.services.leaderboards.GetPlayerScoreAsync("PlayerLevels")).score, 8);
+    EXPECT_EQ(anna.client.CountCalls("leaderboards.scores"), reads + 1);
+    EXPECT_EQ(boards.CurrentLeaderboardId(), "KorvelEloVeryHard");
+    EXPECT_FALSE(boards.MyScore());
+}
+
 }  // namespace
 }  // namespace vantor::test
