@@ -31,7 +31,7 @@ LeaderboardListItem::LeaderboardListItem(SceneObject& object, LeaderBoardUIContr
         Label().As("ScoreText", ScoreText).Bold().OneLine().TextAlign(Align::End).Width(56),
         // The slot stays when the button hides, so that the scores stay in one column.
         Stack({Button("Challenge").Named("ButtonChallenge").Out(challengeButton).Out(challengeButtonText)
-                  .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(Fill()).Height(38).Padding({6, 0})})
+                  .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(Fill()).Height(44).Padding({6, 0})})
             .Named("ChallengeSlot").Width(124),
     }).Out(Background).BlocksPointer().BuildOn(object);
     // clang-format on

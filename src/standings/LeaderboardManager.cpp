@@ -73,6 +73,15 @@ PlayerScore LeaderboardManager::RowOf(const std::string& playerId, const std::st
             .isLocalPlayer = playerId == services_.authentication.PlayerId()};
 }
 
+// In place: the lists are the same objects for as long as the game runs.
+void LeaderboardManager::Refill(std::vector<PlayerScore>& list, std::string& boardOfList, const std::string& board,
+                                const std::vector<wire::RankedScore>& page) const {
+    list.clear();
+    boardOfList = board;
+    for (const wire::RankedScore& entry : page)
+        list.push_back(RowOf(entry.playerId, entry.playerName, entry.rank, entry.score));
+}
+
 Task<> LeaderboardManager::OnSetLevelAsync(int level) {
     log().Info("LeaderboardManager sets the level {}", level);
     SetCurrentLeaderboardForLevel(level);
@@ -100,11 +109,7 @@ Task<> LeaderboardManager::GetTopScoresAsync(std::string leaderboardId, int limi
         const std::vector<wire::RankedScore> page =
             co_await services_.leaderboards.GetScoresAsync(leaderboardId, 0, limit);
         log().Info("<color=blue>Got {} for {}", page.size(), leaderboardId);
-        leaderBoard_.clear();
-        topBoard_ = leaderboardId;
-        for (const wire::RankedScore& entry : page) {
-            leaderBoard_.push_back(RowOf(entry.playerId, entry.playerName, entry.rank, entry.score));
-        }
+        Refill(leaderBoard_, topBoard_, leaderboardId, page);
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
@@ -147,11 +152,7 @@ Task<> LeaderboardManager::GetSurroundingScoresAsync(std::string leaderboardId, 
         const std::vector<wire::RankedScore> page =
             co_await services_.leaderboards.GetScoresAsync(leaderboardId, offset, 2 * range + 1);
         log().Info("<color=blue>Got SourroundingScores: {}", page.size());
-        surroundingScores_.clear();
-        surroundingBoard_ = leaderboardId;
-        for (const wire::RankedScore& entry : page) {
-            surroundingScores_.push_back(RowOf(entry.playerId, entry.playerName, entry.rank, entry.score));
-        }
+        Refill(surroundingScores_, surroundingBoard_, leaderboardId, page);
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {

@@ -20,6 +20,9 @@ struct ClientIdentity;
 namespace cloud {
 class Services;
 }
+namespace wire {
+struct RankedScore;
+}
 
 struct PlayerScore {
     int Rank = 0;  // 0 for the best
@@ -85,6 +88,8 @@ private:
     Task<> InitializeAsync();
     Task<> InternalInitializeAsync();
     Task<> SubmitScoreAsync(int level);
+    void Refill(std::vector<PlayerScore>& list, std::string& boardOfList, const std::string& board,
+                const std::vector<wire::RankedScore>& page) const;
     PlayerScore RowOf(const std::string& playerId, const std::string& serviceName, int rank, double score) const;
 
     cloud::Services& services_;

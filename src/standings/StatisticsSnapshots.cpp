@@ -1,7 +1,8 @@
 #include "standings/StatisticsSnapshots.h"
 
+#include <array>
+
 #include "profile/ClientIdentity.h"
-#include "rules/Levels.h"
 #include "standings/StandingsFormats.h"
 
 namespace vantor {
@@ -38,37 +39,38 @@ StatisticsSnapshot Total(const ClientIdentity& p) {
     return snapshot;
 }
 
+// The level tabs differ only in the fields they read.
+struct LevelTab {
+    StatisticsTab tab;
+    const char* name;
+    int ClientIdentity::* elo;
+    std::string ClientIdentity::* history;
+    void (*read)(StatisticsSnapshot&, const ClientIdentity&);
+};
+#define VANTOR_BLOCK_READER(block) \
+    [](StatisticsSnapshot& snapshot, const ClientIdentity& p) { VANTOR_READ_BLOCK(snapshot, p, block) }
+const std::array<LevelTab, 4> kLevelTabs{{
+    {StatisticsTab::PvP, "PvP 32 Assisted", &ClientIdentity::ELOPvP32A, &ClientIdentity::EloHistoryPvP32A,
+     VANTOR_BLOCK_READER(StatsPvP32A)},
+    {StatisticsTab::Normal, "Normal", &ClientIdentity::ELO, &ClientIdentity::EloHistoryNormal,
+     VANTOR_BLOCK_READER(StatsNormal)},
+    {StatisticsTab::Hard, "Hard", &ClientIdentity::ELO_Hard, &ClientIdentity::EloHistoryHard,
+     VANTOR_BLOCK_READER(StatsHard)},
+    {StatisticsTab::VeryHard, "Extreme", &ClientIdentity::ELO_VeryHard, &ClientIdentity::EloHistoryVeryHard,
+     VANTOR_BLOCK_READER(StatsVeryHard)},
+}};
+#undef VANTOR_BLOCK_READER
+
 }  // namespace
 
 StatisticsSnapshot BuildAllTimeSnapshot(const ClientIdentity& p, StatisticsTab tab) {
     StatisticsSnapshot snapshot = Total(p);
-    switch (tab) {
-        case StatisticsTab::PvP:
-            snapshot.LevelName = "PvP 32 Assisted";
-            snapshot.Elo = p.ELOPvP32A;
-            snapshot.EloHistory = standings::ParseHistory(p.EloHistoryPvP32A);
-            VANTOR_READ_BLOCK(snapshot, p, StatsPvP32A)
-            break;
-        case StatisticsTab::Normal:
-            snapshot.LevelName = "Normal";
-            snapshot.Elo = p.ELO;
-            snapshot.EloHistory = standings::ParseHistory(p.EloHistoryNormal);
-            VANTOR_READ_BLOCK(snapshot, p, StatsNormal)
-            break;
-        case StatisticsTab::Hard:
-            snapshot.LevelName = "Hard";
-            snapshot.Elo = p.ELO_Hard;
-            snapshot.EloHistory = standings::ParseHistory(p.EloHistoryHard);
-            VANTOR_READ_BLOCK(snapshot, p, StatsHard)
-            break;
-        case StatisticsTab::VeryHard:
-            snapshot.LevelName = "Extreme";
-            snapshot.Elo = p.ELO_VeryHard;
-            snapshot.EloHistory = standings::ParseHistory(p.EloHistoryVeryHard);
-            VANTOR_READ_BLOCK(snapshot, p, StatsVeryHard)
-            break;
-        default:
-            break;
+    for (const LevelTab& level : kLevelTabs) {
+        if (level.tab != tab) continue;
+        snapshot.LevelName = level.name;
+        snapshot.Elo = p.*level.elo;
+        snapshot.EloHistory = standings::ParseHistory(p.*level.history);
+        level.read(snapshot, p);
     }
     return snapshot;
 }
@@ -76,16 +78,7 @@ StatisticsSnapshot BuildAllTimeSnapshot(const ClientIdentity& p, StatisticsTab t
 #undef VANTOR_READ_BLOCK
 
 const std::string& GetHistoryForLevel(const ClientIdentity& profile, int level) {
-    switch (level) {
-        case kLevelPvP:
-            return profile.EloHistoryPvP32A;
-        case kLevelHard:
-            return profile.EloHistoryHard;
-        case kLevelExtreme:
-            return profile.EloHistoryVeryHard;
-        default:
-            return profile.EloHistoryNormal;
-    }
+    return profile.EloHistoryForLevel(level);
 }
 
 StatisticsSnapshot BuildLastGameSnapshot(const ClientIdentity& profile, const LastGame& game) {

@@ -146,7 +146,7 @@ void StatisticsWindowController::BuildLayout() {
                            .Named(kTabs[i].name)
                            .Out(button.background)
                            .Out(button.label)
-                           .Height(40));
+                           .Height(44));
     }
     for (StatisticsSummaryCard& card : summaryCards) cards.push_back(SummaryCard(card));
     for (int i = 0; i < kStatRowCount; ++i) rows.push_back(StatRow(statRows[i], i));
