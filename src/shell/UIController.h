@@ -108,6 +108,8 @@ private:
     ClientIdentityManager& profile_;
     UIChannels channels_;
     std::unique_ptr<Collaborators> self_;
+    // The leaderboard that a finished game opens a little later; a new game calls it off.
+    Routine leaderBoardLater_;
 };
 
 }  // namespace vantor

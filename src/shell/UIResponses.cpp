@@ -66,6 +66,7 @@ void UIController::ShowHintButtons(bool show) {
 void UIController::OnStartGame(Component*, const EventData& data) {
     const GameModel& model = ModelIn(data);
     log().Info("OnStartGame");
+    leaderBoardLater_.Stop();
     screen.GameInfo->SetActive(true);
     SetButtonsToGameMode(true, model.Player.PlayerLevel == kLevelLearn);
     if (!model.isNetworkGame) self_->scoreboard.ShowOpponent("Computer", GetLevelHeaderName(model.Player.PlayerLevel));
@@ -138,7 +139,7 @@ void UIController::OnWonGame(Component*, const EventData& data) {
         self_->scoreboard.updatePointsInUI(model);
         updateUserInfo();
         ports.showLastGameStatistics(model);
-        ShowLeaderBoardLater();
+        leaderBoardLater_ = ShowLeaderBoardLater();
     });
 }
 

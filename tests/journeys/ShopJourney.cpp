@@ -64,6 +64,7 @@ void WinAndLoseABet(World& world, Player& player) {
         EXPECT_EQ(ServerGold(world, player), before + (thisWon ? bet : -bet));
     }
     EXPECT_TRUE(won && lost);
+    CloseGameEndWindows(world, player);
     player->Tap("chkSelfPlay");
     player->Tap("chkFastPlay");
 }

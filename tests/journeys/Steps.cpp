@@ -14,9 +14,20 @@ void ReachMenu(Player& player, const std::string& name) {
 }
 
 void PlaceBet(Player& player, const std::string& level) {
+    // A finished game leaves its statistics open, and its leaderboard a little later.
+    for (const char* close : {"LeaderBoard/onOkClick", "Statistics/onOkClick"}) {
+        if (player->Visible(close)) player->Tap(close);
+    }
     player->Tap("btnStartGame");
     player->Tap("ButtonLevel_" + level);
     player->Tap("BetWindow/DoBet");
+}
+
+void CloseGameEndWindows(World& world, Player& player) {
+    world.RunFor(3.5);
+    for (const char* close : {"LeaderBoard/onOkClick", "Statistics/onOkClick"}) {
+        if (player->Visible(close)) player->Tap(close);
+    }
 }
 
 bool AwaitMyMove(World& world, Player& player) {

@@ -9,8 +9,11 @@ namespace vantor::test {
 
 // From launch to the menu: gives the name if it is asked for and closes the rules or a "Server Error".
 void ReachMenu(Player& player, const std::string& name = "Anna_Banana");
-// From the menu through level and bet; `level` is "Learn", "Normal", "Hard" or "Extreme".
+// From the menu, or the windows of a finished game, through level and bet; `level` is "Learn", "Normal", "Hard" or
+// "Extreme".
 void PlaceBet(Player& player, const std::string& level);
+// Closes what a finished game opens: its statistics at once, and its leaderboard three seconds later.
+void CloseGameEndWindows(World& world, Player& player);
 // Closes any ad on the way. False when the match ended instead.
 bool AwaitMyMove(World& world, Player& player);
 // Ends the trick where that is allowed, and else plays the leftmost card.

@@ -107,6 +107,13 @@ TEST_F(UIControllerTest, AGameEndsWithTheStatisticsAndThreeSecondsLaterTheLeader
     RunFor(0.2);
     EXPECT_EQ(shown, "statistics, leaderboard");
 
+    // A game started meanwhile calls the leaderboard off.
+    ui.OnWonGame(nullptr, &model);
+    RunFor(1);
+    ui.OnStartGame(nullptr, &model);
+    RunFor(5);
+    EXPECT_EQ(shown, "statistics, leaderboardstatistics");
+
     ui.ports.showLastGameStatistics = [](GameModel&) { throw std::runtime_error("broken window"); };
     EXPECT_NO_THROW(ui.OnWonGame(nullptr, &model));
     EXPECT_TRUE(Contains(log.Text(LogLevel::Error), "broken window"));
