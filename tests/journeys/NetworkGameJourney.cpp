@@ -91,6 +91,48 @@ TEST_F(NetworkGameJourney, BothPeersBookTheMirroredResultOnceAndCanPlayAgain) {
     EXPECT_EQ(anna.log.Text(LogLevel::Error) + ben.log.Text(LogLevel::Error), "");
 }
 
+TEST_F(NetworkGameJourney, APushChallengeToAnotherLobbyOrToOneWhoStartsLaterLeadsToAGame) {
+    // Ben has a lobby of his own, so that Anna reaches him only by a push.
+    OnlinePlay& annas = *anna.app().game.online;
+    LobbyManager& bens = ben.app().game.online->lobby;
+    ASSERT_TRUE(world.RunUntil([&] { return annas.lobby.CurrentLobby()->players.size() == 2; }));
+    bens.CreateOwnLobbyAsync();
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return annas.lobby.CurrentLobby()->players.size() == 1 && bens.CurrentLobbyId() == bens.myLobbyID(); },
+        20));
+    int annaGames = 0, benGames = 0, carlGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    for (Player* player : {&anna, &ben}) player->app().model.SELFPLAY = true;
+
+    annas.challenge.RequestChallengeFromLeaderboardAsync(Id(ben), "Ben");
+    ben->Until("ChallangeQuestionBox/onButtonAccepted", "", 20);
+    ben->Tap("ChallangeQuestionBox/onButtonAccepted");
+    ASSERT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
+    EXPECT_NE(anna.app().model.PlayerWonLastGame, ben.app().model.PlayerWonLastGame);
+
+    // Carl has played before, but is not running when Anna challenges him.
+    const std::string bensId = Id(ben);
+    ben.Quit();
+    Player& carl = world.AddPlayer();
+    world.RunFor(5);
+    const std::string carlsId = Id(carl);
+    carl.Quit();
+    world.RunFor(30);
+    ASSERT_TRUE(world.RunUntil([&] { return !annas.challenge.HasPendingOutgoingChallengeForPlayer(bensId); }, 5));
+    const auto request = annas.challenge.RequestChallengeFromLeaderboardAsync(carlsId, "Carl");
+    ASSERT_TRUE(world.RunUntil([&] { return request.IsDone(); }, 10));
+    EXPECT_TRUE(request.Result().Success);
+
+    carl.Launch();
+    CountGames(carl, carlGames);
+    carl.app().model.SELFPLAY = true;
+    carl->Until("ChallangeQuestionBox/onButtonAccepted", "", 60);
+    carl->Tap("ChallangeQuestionBox/onButtonAccepted");
+    ASSERT_TRUE(world.RunUntil([&] { return annaGames == 2 && carlGames == 1; }, 3 * 3600));
+    EXPECT_NE(anna.app().model.PlayerWonLastGame, carl.app().model.PlayerWonLastGame);
+}
+
 // A client that clicks where it must not, asks again after its move has ended the trick, or sends whatever it likes.
 TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn) {
     int annaGames = 0, benGames = 0;

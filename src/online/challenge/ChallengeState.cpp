@@ -18,10 +18,12 @@ bool IsMissing(const wire::Lobby& lobby, const std::string& playerId) {
     return !playerId.empty() && !lobby.FindPlayer(playerId);
 }
 
-bool HasLostOpponent(const ChallangeStatus& challenge, const wire::Lobby& lobby) {
+bool HasLostOpponent(const ChallangeStatus& challenge, const wire::Lobby& lobby, const std::string& myId) {
+    const wire::LobbyPlayer* me = lobby.FindPlayer(myId);
     switch (challenge.challangeStatus) {
         case challanging:
-            return IsMissing(lobby, challenge.targetPlayerId);
+            // The receiver of a push challenge has yet to come. Only a live one is written into the lobby.
+            return me && me->Value(KeySourceStatus) == StatusChallanging && IsMissing(lobby, challenge.targetPlayerId);
         case challanged:
             // The sender of a push challenge waits in a lobby of their own and was never in this one.
             return IsMissing(lobby, challenge.sourceId) &&
@@ -85,7 +87,7 @@ Task<> ChallengeState::ResetMyChallangeStatus() {
 
 Task<bool> ChallengeState::ResetChallengeStatusIfRelevantPlayerMissingAsync(wire::Lobby changed, std::string reason) {
     const ChallangeStatus& mine = myChallangeStatus;
-    if (!HasLostOpponent(mine, changed)) co_return false;
+    if (!HasLostOpponent(mine, changed, online.PlayerId())) co_return false;
     online.log().Info(
         "[ChallengeManager] Relevant challenge player missing from lobby. Resetting challenge status. reason={}, "
         "status={}, targetPlayerId={}, targetPlayerMissing={}, sourceId={}, sourcePlayerMissing={}",
