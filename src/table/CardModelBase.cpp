@@ -27,10 +27,12 @@ CardModelBase::CardModelBase(SceneObject& object, GameEvent& cardClickedEvent, s
                          .Add<TextMesh>(CardMaterial(nullptr), [art](const auto& text) { return art->Tally(text); })),
       art_(std::move(art)),
       trumpOnBack_(AddPicture(TrumpIndikator2, "OnBack", art_->trumpMarkerOnBack)),
-      pointOnBack_(AddPicture(PointIndikator, "OnBack", art_->pointMarkerOnBack)) {
+      pointOnBack_(AddPicture(PointIndikator, "OnBack", art_->pointMarkerOnBack)),
+      layedOnBack_(LayedIndicator.object().AddChild("OnBack").Add<TextMesh>(
+          CardMaterial(nullptr), [art = art_](const auto& text) { return art->TallyOnBack(text); })) {
     CardObject.AddSurface(art_->backMesh, CardMaterial(art_->BackTexture));
     showCardFront(false);
-    LayedIndicator.SetText(LayedCardsText(0));
+    setCardLayedCardsIndicator(0);
     LayedIndicator.object().SetActive(false);
 }
 
@@ -48,6 +50,7 @@ void CardModelBase::setCardIsPoint(bool isPoint) {
 
 void CardModelBase::setCardLayedCardsIndicator(int layedCardsOfThisValue) {
     LayedIndicator.SetText(LayedCardsText(layedCardsOfThisValue));
+    layedOnBack_.SetText(LayedCardsText(layedCardsOfThisValue));
 }
 
 void CardModelBase::showCardLayedCardsIndicator(bool isVisible) {
@@ -59,6 +62,7 @@ void CardModelBase::showCardFront(bool showFront) {
                           kBackMaterial);
     trumpOnBack_.SetEnabled(showFront);
     pointOnBack_.SetEnabled(showFront);
+    layedOnBack_.object().SetActive(showFront);
 }
 
 }  // namespace vantor

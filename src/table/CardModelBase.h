@@ -32,6 +32,7 @@ private:
     std::shared_ptr<CardArt> art_;
     MeshRenderer& trumpOnBack_;
     MeshRenderer& pointOnBack_;
+    TextMesh& layedOnBack_;
 };
 
 }  // namespace vantor

@@ -49,6 +49,7 @@ protected:
             for (const SceneObject* marker : {&card.TrumpIndikator2, &card.PointIndikator}) {
                 EXPECT_EQ(marker->Children().front()->Get<MeshRenderer>()->IsEnabled(), faceOnBack) << card.Id();
             }
+            EXPECT_EQ(card.LayedIndicator.object().Children().front()->IsActiveSelf(), faceOnBack) << card.Id();
             return faceOnBack;
         });
     }

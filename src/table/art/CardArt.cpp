@@ -75,6 +75,12 @@ Sprite CardArt::Tally(const std::string& text) {
     return tally;
 }
 
+Sprite CardArt::TallyOnBack(const std::string& text) {
+    Sprite& tally = talliesOnBack_[text];
+    if (!tally.mesh) tally = OnBack(Tally(text));
+    return tally;
+}
+
 Sprite CardArt::Suit(CardColor suit) {
     return {MakeMesh(Mesh::Quad(Vec2(kSuitDrawing.width, kSuitDrawing.height) * kDrawingUnit)),
             SvgTexture([cards = pieces.Svg(), suit] { return DrawSuit(*cards, suit); })};

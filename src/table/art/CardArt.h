@@ -14,8 +14,9 @@ class CardArt {
 public:
     explicit CardArt(const Assets& assets);
 
-    // The played-count marker for its text.
+    // The played-count marker for its text, and its mirror image for the back of a revealed card.
     Sprite Tally(const std::string& text);
+    Sprite TallyOnBack(const std::string& text);
     Sprite Suit(CardColor suit);
 
     SpriteSheet pieces;
@@ -34,6 +35,7 @@ public:
 
 private:
     std::map<std::string, Sprite> tallies_;
+    std::map<std::string, Sprite> talliesOnBack_;
 };
 
 // Cards are painted from the table upwards, which keeps stacks and cards in flight in order without a depth test.
