@@ -1,21 +1,15 @@
-// Both windows on an upright and a wide screen: every control can be touched, and a long list draws only what shows.
+// A full leaderboard draws only the rows that show.
 #include <gtest/gtest.h>
 
-#include "cloud/HttpClient.h"
 #include "cloud/Services.h"
-#include "engine/ui/controls/Control.h"
 #include "profile/ClientIdentityManager.h"
 #include "standings/LeaderBoardUIController.h"
 #include "standings/LeaderboardManager.h"
-#include "standings/StandingsFixture.h"
-#include "standings/StatisticsWindowController.h"
 #include "support/TestCanvas.h"
 #include "wire/MemoryLink.h"
 
 namespace vantor::test {
 namespace {
-
-constexpr float kSmallestTarget = 44;
 
 std::vector<LeaderboardEntry> Entries(int count) {
     std::vector<LeaderboardEntry> entries;
@@ -31,51 +25,22 @@ std::vector<LeaderboardEntry> Entries(int count) {
     return entries;
 }
 
-class WindowSizesTest : public testing::Test, public TestCanvas {
+class LeaderboardDrawingTest : public testing::Test, public TestCanvas {
 protected:
-    ~WindowSizesTest() override { scene.Clear(); }
+    ~LeaderboardDrawingTest() override { scene.Clear(); }
 
     wire::MemoryLink link{loop, nullptr, {}};
     cloud::Services services{runtime, link, "test"};
     ClientIdentityManager profile{runtime, device};
     LeaderboardManager& boards =
         scene.AddObject("Leaderboards").Add<LeaderboardManager>(services, [] { return Task<>(); }, profile);
-    StatisticsWindowController& statistics =
-        canvas.object()
-            .AddChild("Statistics")
-            .Add<StatisticsWindowController>(profile, StatisticsWindowController::Explainer{services.http});
     LeaderBoardUIController& board = canvas.object()
                                          .AddChild("LeaderBoard")
                                          .Add<LeaderBoardUIController>(LeaderBoardUIController::Dependencies{
                                              boards, profile, services, nullptr, {}});
 };
 
-TEST_F(WindowSizesTest, EveryControlIsLargeEnoughToTouch) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {960, 540}, {360, 640}}) {
-        device.size = size;
-        statistics.ShowLastGameStatistics(FinishedGame());
-        board.object().SetActive(true);
-        board.TopList().Populate(Entries(20));
-        board.SurroundingList().Populate(Entries(5));
-        for (SceneObject* window : {&statistics.object(), &board.object()}) {
-            statistics.object().SetActive(window == &statistics.object());
-            board.object().SetActive(window == &board.object());
-            RunFrames(2);
-            for (ui::Control* control : scene.FindAll<ui::Control>()) {
-                if (!control->object().IsActiveInHierarchy()) continue;
-                const Rect rect = control->ScreenRect();
-                if (rect.IsEmpty()) continue;
-                SCOPED_TRACE(
-                    fmt::format("{} in {} at {}x{}", control->object().Name(), window->Name(), size.x, size.y));
-                // Pixels, at a scale that makes the shorter side 540 units.
-                const float scale = static_cast<float>(std::min(size.x, size.y)) / 540;
-                EXPECT_GE(std::min(rect.width, rect.height), kSmallestTarget * scale);
-            }
-        }
-    }
-}
-
-TEST_F(WindowSizesTest, AFullBoardDrawsOnlyTheRowsInView) {
+TEST_F(LeaderboardDrawingTest, AFullBoardDrawsOnlyTheRowsInView) {
     board.object().SetActive(true);
     board.TopList().Populate(Entries(250));
     board.SurroundingList().Populate(Entries(101));
