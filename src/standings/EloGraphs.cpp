@@ -238,11 +238,12 @@ void EloLineGraphController::PlaceMarks() {
     const Vec2 size = SizeOr(graphRoot, kAssumedSize);
     const float margin = 40 * kMarkScale;
     const float halfWidth = size.x / 2, halfHeight = size.y / 2;
-    for (const Mark& mark : pointLabels) {
+    for (Mark& mark : pointLabels) {
         const float x = std::clamp(size.x * mark.x + mark.shiftX, margin - halfWidth, halfWidth - margin);
         const float y = size.y * mark.y;
         const float offset = std::abs(y + mark.offset) > halfHeight - margin ? -mark.offset : mark.offset;
-        mark.label->SetOffset(x, -(y + offset));
+        mark.placedY = y + offset;
+        mark.label->SetOffset(x, -mark.placedY);
     }
 }
 
@@ -250,6 +251,13 @@ std::vector<std::string> EloLineGraphController::LabelTexts() const {
     std::vector<std::string> texts;
     for (const Mark& mark : pointLabels) texts.push_back(mark.label->Text());
     return texts;
+}
+
+std::vector<EloLineGraphController::Placed> EloLineGraphController::PlacedLabels() const {
+    const float height = SizeOr(graphRoot, kAssumedSize).y;
+    std::vector<Placed> placed;
+    for (const Mark& mark : pointLabels) placed.push_back({mark.label->Text(), height * mark.y, mark.placedY});
+    return placed;
 }
 
 std::vector<int> EloLineGraphController::ReferenceLines() const {

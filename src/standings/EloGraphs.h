@@ -80,6 +80,13 @@ public:
     ui::Polyline& Line() const { return *lineRenderer; }
     // The texts of the value and reference labels on show, in the order they were made.
     std::vector<std::string> LabelTexts() const;
+    // Where a label lies beside its point: heights in canvas units from the graph's centre, up.
+    struct Placed {
+        std::string text;
+        float pointY = 0;
+        float labelY = 0;
+    };
+    std::vector<Placed> PlacedLabels() const;
     // The rounded values of the reference lines on show.
     std::vector<int> ReferenceLines() const;
 
@@ -88,6 +95,7 @@ private:
         ui::Label* label = nullptr;
         float x = 0, y = 0, offset = 0;
         float shiftX = 0;  // in canvas units
+        float placedY = 0;
     };
 
     void LateUpdate() override;

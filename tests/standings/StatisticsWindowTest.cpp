@@ -64,6 +64,14 @@ TEST_F(StatisticsWindowTest, TheTotalAndLevelTabsReadTheProfile) {
     EXPECT_EQ(window.LineGraph().ReferenceLines(), std::vector<int>{777});
     EXPECT_EQ(window.BlockGraph().ShownPoints(), 3);
     EXPECT_EQ(window.BlockGraph().ShownLines(), 2);
+    // The lowest value is the first and the highest the last, so each has one label; the one at the top goes below.
+    RunFrames(2);
+    const auto labels = window.LineGraph().PlacedLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[1].text, "700");
+    EXPECT_GT(labels[1].labelY, labels[1].pointY);
+    EXPECT_EQ(labels[2].text, "900");
+    EXPECT_LT(labels[2].labelY, labels[2].pointY);
 
     window.SelectTab(StatisticsTab::VeryHard);
     EXPECT_EQ(Row(window, 2), "Level: Extreme");
