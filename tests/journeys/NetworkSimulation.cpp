@@ -46,11 +46,12 @@ public:
             RunUntil([&] { return player.app().game.online->lobby.CurrentLobby().has_value(); }, 60);
             RunFor(1);
         }
-        Side& slow = random_.Range(0, 1) == 0 ? anna_ : ben_;
-        slow.frameSeconds = 1.0 / random_.Range(8, 40);
-        fastPlayer_ = random_.Range(0, 1) == 0 ? &anna_ : &ben_;
-        fault_ = random_.Range(0, 3) == 0 ? Fault::None : static_cast<Fault>(random_.Range(1, 3));
-        faultAfterSeconds_ = random_.Range(2.0f, 240.0f);
+        Side& slow = random_.Range(0, 2) == 0 ? anna_ : ben_;
+        slow.frameSeconds = 1.0 / random_.Range(8, 41);
+        fastPlayer_ = random_.Range(0, 2) == 0 ? &anna_ : &ben_;
+        fault_ = static_cast<Fault>(random_.Range(0, 4));
+        // Some faults come only after the game, which must then be booked on both sides.
+        faultAfterSeconds_ = random_.Range(2.0f, 900.0f);
     }
 
     // Describes the run, for a failure's message.
