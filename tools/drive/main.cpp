@@ -40,6 +40,7 @@ void Drive(const LaunchOptions& options) {
 
     HeadlessDevice device;
     device.size = options.size;
+    ReadMachineFacts(device.facts);
     SilentAudioOutput speakers;
     const auto app = installation.StartApp(device, speakers);
     const auto runUntil = [&](const std::function<bool()>& condition, double limitSeconds) {

@@ -50,6 +50,9 @@ struct DeviceFacts {
     std::string batteryStatus = "Unknown";
 };
 
+// The machine's own facts, as the system gives them: model, name, operating system, processor and memory.
+void ReadMachineFacts(DeviceFacts& facts);
+
 class Device {
 public:
     Device();

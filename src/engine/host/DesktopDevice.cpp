@@ -2,36 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <sys/utsname.h>
-
-#include <fstream>
-
-#include "base/Numbers.h"
-#include "base/Text.h"
 #include "engine/host/GlWindow.h"
 
 namespace vantor {
 namespace {
 
-// What follows the colon on the first line of /proc/cpuinfo that starts with the key.
-std::string ProcessorFact(std::string_view key) {
-    std::ifstream file("/proc/cpuinfo");
-    for (std::string line; std::getline(file, line);) {
-        if (line.starts_with(key)) return std::string(Trim(line.substr(line.find(':') + 1)));
-    }
-    return "";
-}
-
 void ReadSystem(DeviceFacts& facts) {
-    utsname system{};
-    uname(&system);
-    facts.name = system.nodename;
-    facts.model = std::string("PC ") + system.machine;
-    facts.operatingSystem = std::string(system.sysname) + " " + system.release;
-    facts.processorType = ProcessorFact("model name");
-    facts.processorMegahertz = RoundToEven(ParseDouble(ProcessorFact("cpu MHz")).value_or(0));
-    facts.processorCount = SDL_GetCPUCount();
-    facts.memoryMegabytes = SDL_GetSystemRAM();
+    ReadMachineFacts(facts);
 
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales && locales->language && SDL_strlen(locales->language) > 1) {
