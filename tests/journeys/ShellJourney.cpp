@@ -107,8 +107,11 @@ TEST(ShellJourney, WithoutAServerThereIsAnErrorBoxAndAGameToPlay) {
     World world;
     world.StopServer();
     Player& anna = world.AddPlayer();
-    anna->Until("MessageBox/Title", "Server Error");
+    anna->Until("MessageBoxSmall/Title", "Server Error");
     EXPECT_FALSE(anna->Visible("InputBox"));
+    anna->Tap("MessageBoxSmall/onOkClick");
+    EXPECT_TRUE(anna->CanTap("MessageBox/onOkClick"));
+    EXPECT_EQ(anna->Text("MessageBox/Title"), "Rules");
     ReachMenu(anna);
     PlaceBet(anna, "Learn");
     for (int move = 0; move < 4 && AwaitMyMove(world, anna); ++move) MakeMove(anna);

@@ -10,6 +10,7 @@ void ReachMenu(Player& player, const std::string& name) {
         player->Type(name);
         player->Tap("InputBox/onOkClick");
     }
+    if (player->Visible("MessageBoxSmall")) player->Tap("MessageBoxSmall/onOkClick");
     if (player->Visible("MessageBox")) player->Tap("MessageBox/onOkClick");
 }
 

@@ -7,7 +7,7 @@
 
 namespace vantor::test {
 
-// From launch to the menu: gives the name if it is asked for and closes the rules or a "Server Error".
+// From launch to the menu: gives the name if it is asked for and closes a "Server Error" and the rules.
 void ReachMenu(Player& player, const std::string& name = "Anna_Banana");
 // From the menu, or the windows of a finished game, through level and bet; `level` is "Learn", "Normal", "Hard" or
 // "Extreme".

@@ -135,7 +135,7 @@ TEST_F(UIControllerTest, TextFromOutsideIsShownLiterallyAndCutToFit) {
     ui.OnUpdateInfoBox(nullptr, hostile);
 
     for (const char* label : {"OpponentName", "InfoBox", "ChallangeQuestionBox/Message", "LobbyJoinedPopup",
-                              "MessageBox/Message", "UpdateMessageBox/Message"}) {
+                              "MessageBoxSmall/Message", "UpdateMessageBox/Message"}) {
         EXPECT_TRUE(Contains(player.Text(label), markup)) << label;
         EXPECT_LT(player.Text(label).size(), 500U) << label;
     }
