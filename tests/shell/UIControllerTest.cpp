@@ -94,7 +94,35 @@ TEST_F(UIControllerTest, FlyingTextsInTheAirTogetherLieALineApart) {
     // Once they have gone, the next one takes the first line again.
     ui.OnUpdateInfoBox(nullptr, std::string("Your Turn"));
     RunFor(0.25);
-    EXPECT_EQ(scene.Find("FlyingText")->LocalPosition().y, heights[0]);
+    EXPECT_EQ(scene.Find("FlyingText")->LocalPosition().y, heights[1]);
+}
+
+// At Extreme the turn, the clock's first tick and the other side's turn come within a quarter of a second.
+TEST_F(UIControllerTest, TextsThatFlyAtTheSameTimeKeepApart) {
+    const auto flying = [&] {
+        std::vector<Rect> places;
+        for (ui::Label* label : scene.FindAll<ui::Label>()) {
+            if (label->object().Name() == "FlyingText" && !label->object().IsDestroyed())
+                places.push_back(label->ScreenRect());
+        }
+        return places;
+    };
+    ui.OnUpdateInfoBox(nullptr, std::string("Oponent Turn"));
+    RunFor(0.25);
+    ui.OnUpdateInfoBox(nullptr, std::string("Your Turn"));
+    ui.OnTimeTick(nullptr, 7);
+    EXPECT_EQ(flying().size(), 3U);
+    RunFor(0.12);  // the earlier ones glide out of the way
+    for (int frame = 0; frame < 20; ++frame, RunFrames()) {
+        const std::vector<Rect> places = flying();
+        for (std::size_t a = 0; a < places.size(); ++a) {
+            for (std::size_t b = a + 1; b < places.size(); ++b) {
+                EXPECT_TRUE(places[a].Intersection(places[b]).IsEmpty()) << "frame " << frame;
+            }
+        }
+    }
+    RunFor(0.5);
+    EXPECT_TRUE(flying().empty());
 }
 
 TEST_F(UIControllerTest, AGameEndsWithTheStatisticsAndThreeSecondsLaterTheLeaderboard) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/tween/Tween.h"
 
@@ -17,6 +19,7 @@ public:
     // Flying texts become children of `Banner`.
     explicit TextEffects(SceneObject& Banner) : Banner(Banner) {}
 
+    // Texts that fly at the same time keep apart, so that each can be read.
     void DoFlyingText(const std::string& text);
     // A shake that is still running is completed first, so the target never grows from one to the next.
     Task<> ShakeItAsync(SceneObject& target);
@@ -24,7 +27,11 @@ public:
     void SetAndShake(ui::Label& label, const std::string& text);
 
 private:
+    struct Flight;
+    void MakeWayFor(const Flight& newcomer);
+
     SceneObject& Banner;
+    std::vector<std::shared_ptr<Flight>> inFlight;  // the newest last
     std::map<const SceneObject*, Tween> runningByTarget;
 };
 
