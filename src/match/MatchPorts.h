@@ -22,6 +22,8 @@ struct MatchPorts {
     std::function<void(const GameModel&)> saveLastGameStatistics = [](const GameModel&) {};
     // Stored with every save.
     std::function<CameraZoom()> cameraZoom = [] { return CameraZoom{}; };
+    // How long the view of the table is still moving; the cards cannot be tapped before it rests.
+    std::function<double()> secondsUntilTableInView = [] { return 0.0; };
     // Plays the computer's side while the model's `USE_QAI` is set.
     ILearningOpponent* qai = nullptr;
     // Serves every match that starts while the model's `isNetworkGame` is set.

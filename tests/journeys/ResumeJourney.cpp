@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "journeys/World.h"
+#include "journeys/Steps.h"
 #include "match/GameController.h"
 
 namespace vantor::test {
@@ -62,6 +62,28 @@ TEST(ResumeJourney, AGameKilledInTheMiddleOfATrickIsResumedAndPlayedToItsEndByTa
     const ClientIdentity& profile = anna.app().identity.Identity();
     EXPECT_EQ(profile.ELO, rating);
     EXPECT_EQ(profile.StatsWonGames + profile.StatsLostGames, 1);
+}
+
+// At Extreme the move clock runs from the moment the move begins, so the move waits until the cards can be tapped.
+TEST(ResumeJourney, AResumedExtremeMoveBeginsWithTheTableInViewAndCanBePlayedAtOnce) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    PlaceBet(anna, "Extreme");
+    ASSERT_TRUE(AwaitMyMove(world, anna));
+    anna.Kill();
+
+    anna.Launch();
+    ReachMenu(anna);
+    PlaceBet(anna, "Extreme");
+    anna->Tap("ResumeWindow/OnResumeClicked");
+    const double resumedAt = world.host.clock.Now();
+    ASSERT_TRUE(AwaitMyMove(world, anna));
+    EXPECT_GE(world.host.clock.Now() - resumedAt, 0.9);
+    const GameController& match = *anna.app().game.gameController;
+    anna->Tap(match.AwaitedMove()->mayEndTrick ? "Trick0" : "Hand0");
+    EXPECT_FALSE(match.AwaitedMove());  // the move has its card
+    EXPECT_EQ(anna.app().model.Stats.TimeUpFails, 0);
 }
 
 }  // namespace

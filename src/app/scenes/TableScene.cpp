@@ -32,6 +32,7 @@ void ConnectCameraToMatch(App& app) {
     match.ports.cameraZoom = [&camera] {
         return CameraZoom{camera.CurrentZoomLevelValue(), camera.CurrentFieldOfView()};
     };
+    match.ports.secondsUntilTableInView = [&camera] { return camera.SecondsUntilSettled(); };
     match.LocalRestoredRoundContinued
         .Connect([&camera](float fieldOfView) { camera.OnLocalRestoredRoundContinued(fieldOfView); })
         .Release();

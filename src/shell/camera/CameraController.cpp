@@ -1,5 +1,6 @@
 #include "shell/camera/CameraController.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/Camera.h"
@@ -70,9 +71,14 @@ void CameraController::ResetCachedGameState() {
     currentZoomLevelValue_ = static_cast<int>(kDefaultZoom);
 }
 
+double CameraController::SecondsUntilSettled() const {
+    return std::max(0.0, glideEndsAt_ - loop().GameTime());
+}
+
 void CameraController::MoveTo(const Camera& pose, std::optional<float> fieldOfView) {
     Camera& camera = cameras_.MainCamera;
     fovTween.Stop();
+    glideEndsAt_ = loop().GameTime() + kGlide.duration;
     Tween::LocalPosition(camera.object(), pose.object().LocalPosition(), kGlide);
     Tween::LocalRotation(camera.object(), pose.object().LocalRotation(), kGlide);
     currentFieldOfView_ = fieldOfView.value_or(pose.FieldOfView());

@@ -45,6 +45,8 @@ public:
     bool HasCurrentFieldOfView() const { return currentFieldOfView_ > 0; }
     int CurrentZoomLevelValue() const { return currentZoomLevelValue_; }
     void ResetCachedGameState();
+    // Until the glide to a pose has ended; zooming is not counted, since the table stays in view.
+    double SecondsUntilSettled() const;
 
     // After ZoomIn or ZoomOut changed the level.
     Signal<> ZoomLevelChanged;
@@ -64,6 +66,7 @@ private:
     Tween fovTween;
     float currentFieldOfView_ = kNoFieldOfView;
     int currentZoomLevelValue_ = static_cast<int>(kDefaultZoom);
+    double glideEndsAt_ = 0;  // in game time
 };
 
 }  // namespace vantor
