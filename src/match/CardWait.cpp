@@ -22,6 +22,11 @@ Task<ChosenCard> CardWait::WaitForCardClick(DueMove move) {
 
 Task<ChosenCard> CardWait::WaitForCardClickWithTimeLimit(DueMove move, int seconds) {
     const Task<ChosenCard> click = WaitForCardClick(move);
+    // After a resume the camera is still on its way to the table. The clock starts once the cards can be reached,
+    // and a card chosen before then is played at once.
+    if (const double settling = match_.ports.secondsUntilTableInView(); settling > 0) {
+        if (co_await FirstOf(click, loop().Delay(settling)) == 0) co_return click.Result();
+    }
     for (int secondsLeft = seconds; secondsLeft > 0; --secondsLeft) {
         match_.Raise(match_.channels.timeTickEvent, secondsLeft);
         if (co_await FirstOf(click, loop().Delay(1)) == 0) co_return click.Result();

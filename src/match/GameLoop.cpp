@@ -116,8 +116,6 @@ Task<> GameLoop::ContinueRestoredRound(LocalGameStateSaveData save) {
     const float fieldOfView = save.hasCameraFieldOfView ? save.cameraFieldOfView : -1;
     match_.CallOut([&] { match_.controller.LocalRestoredRoundContinued.Emit(fieldOfView); });
     if (match_.state == State::wonRound) co_return;
-    // The camera glides back to the table. A fresh round deals meanwhile; this one would already run the move clock.
-    if (const double seconds = match_.ports.secondsUntilTableInView(); seconds > 0) co_await loop().Delay(seconds);
 
     log.Info(
         "<color=lightblue>[LocalGameStateRestoreService] Continuing restored round through normal playRounds loop. "

@@ -64,8 +64,8 @@ TEST(ResumeJourney, AGameKilledInTheMiddleOfATrickIsResumedAndPlayedToItsEndByTa
     EXPECT_EQ(profile.StatsWonGames + profile.StatsLostGames, 1);
 }
 
-// At Extreme the move clock runs from the moment the move begins, so the move waits until the cards can be tapped.
-TEST(ResumeJourney, AResumedExtremeMoveBeginsWithTheTableInViewAndCanBePlayedAtOnce) {
+// The camera glides back to the table after a resume, and the cards cannot be reached before it is there.
+TEST(ResumeJourney, AResumedExtremeMoveIsTimedFromTheMomentTheTableIsInView) {
     World world;
     Player& anna = world.AddPlayer();
     ReachMenu(anna);
@@ -77,12 +77,14 @@ TEST(ResumeJourney, AResumedExtremeMoveBeginsWithTheTableInViewAndCanBePlayedAtO
     ReachMenu(anna);
     PlaceBet(anna, "Extreme");
     anna->Tap("ResumeWindow/OnResumeClicked");
-    const double resumedAt = world.host.clock.Now();
     ASSERT_TRUE(AwaitMyMove(world, anna));
-    EXPECT_GE(world.host.clock.Now() - resumedAt, 0.9);
+    EXPECT_EQ(anna->Text("InfoBox"), "Your Turn");
+    anna->Wait(7.5);  // more than the clock's seven seconds, less than those and the glide
+    EXPECT_EQ(anna.app().model.Stats.TimeUpFails, 0);
     const GameController& match = *anna.app().game.gameController;
     anna->Tap(match.AwaitedMove()->mayEndTrick ? "Trick0" : "Hand0");
     EXPECT_FALSE(match.AwaitedMove());  // the move has its card
+    anna->Wait(1);
     EXPECT_EQ(anna.app().model.Stats.TimeUpFails, 0);
 }
 
