@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +20,18 @@ void Attach(GLuint renderbuffer, GLenum format, GLenum attachment, glm::ivec2 si
 
 }  // namespace
 
+Renderer::~Renderer() {
+    glDeleteSync(static_cast<GLsync>(frameDone_));
+}
+
 void Renderer::Draw(Scene& scene, Layers layers) {
+    // A frame waits until the driver has drawn the one before. The driver holds on to what a frame asks of it until
+    // it is drawn, and a software renderer that falls behind gathered many frames of it, each some megabytes, and
+    // kept the memory after. A window that shows every frame waits anyway; a frame drawn off screen did not.
+    if (frameDone_) {
+        glClientWaitSync(static_cast<GLsync>(frameDone_), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(std::exchange(frameDone_, nullptr)));
+    }
     const glm::ivec2 size = scene.device().ScreenSize();
     const Camera* camera = Camera::Main(scene);
     const Color background = camera ? camera->background : Color{0, 0, 0};
@@ -35,6 +48,8 @@ void Renderer::Draw(Scene& scene, Layers layers) {
         canvas_.Draw(drawList_, size);
     }
     gl_.CollectGarbage();
+    frameDone_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 Image Renderer::Capture(Scene& scene) {

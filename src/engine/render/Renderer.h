@@ -13,6 +13,9 @@ class Scene;
 class Renderer {
 public:
     explicit Renderer(Log& log) : gl_(log) {}
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
     enum class Layers { All, CanvasOnly };
 
@@ -25,6 +28,8 @@ private:
     WorldPass world_{gl_};
     CanvasPass canvas_{gl_};
     DrawList drawList_;
+    // The previous frame's fence: a frame waits for it, so that the driver has at most one frame in hand.
+    void* frameDone_ = nullptr;
 };
 
 }  // namespace vantor
