@@ -10,6 +10,7 @@
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
 #include "online/game/NetworkGame.h"
+#include "online/lobby/LobbyManager.h"
 #include "shell/APPDirector.h"
 #include "shell/UIController.h"
 #include "shell/audio/Soundtrack.h"
@@ -138,6 +139,7 @@ std::vector<Binding> Table(App& app) {
         }},
         {on.userInfoSetEvent, {
             To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
+            To(&game.online->lobby, &LobbyManager::OnPlayerInfoChanged),
             To(game.ui, &UIController::updateUserInfo),
         }},
 

@@ -42,6 +42,24 @@ TEST_F(LobbyTest, TheFirstPlayerCreatesTheSecondJoinsAndTheThirdCreatesAgain) {
     EXPECT_EQ(log.Text(LogLevel::Error), "");
 }
 
+// The lobby is joined at start-up, before a newcomer has chosen a name in the first dialog.
+TEST_F(LobbyTest, ANameChosenInTheLobbyReachesTheOthersAndTheLobbysTitle) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    anna.run.Identity().playerName = "Annabelle";
+    Await(anna.lobby.PublishPlayerNameAsync());
+    ben.run.Identity().playerName = "Benedict";
+    Await(ben.lobby.PublishPlayerNameAsync());
+    RunFor(1);
+
+    const wire::Lobby seen = Await(ben.client.services.lobbies.GetLobbyAsync(anna.lobby.myLobbyID()));
+    EXPECT_EQ(seen.name, "Annabelle Lobby");
+    EXPECT_EQ(seen.Value("creatorName"), "Annabelle");
+    EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourcePlayerName"), "Annabelle");
+    EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourcePlayerName"), "Benedict");
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
 TEST_F(LobbyTest, StartUpGetsPastRefusalsAndNeverFailsOverALobby) {
     TestClient& other = server.AddPlayer();
     Await(other.services.lobbies.CreateLobbyAsync({"Without a status", 2}));

@@ -27,6 +27,22 @@ void LobbyManager::Start() {
     JoinLobbyOptions = CreateLocalPlayer(online_);
 }
 
+Task<> LobbyManager::PublishPlayerNameAsync() {
+    const std::string name = PublishedProfileOf(online_).name;
+    JoinLobbyOptions[KeySourcePlayerName] = name;
+    const std::string lobbyId = CurrentLobbyId();
+    if (lobbyId.empty()) co_return;
+    const bool isMine = membership_.itsMyLobby();
+    try {
+        co_await online_.services.lobbies.UpdatePlayerAsync(lobbyId, online_.PlayerId(), {{KeySourcePlayerName, name}});
+        if (isMine)
+            co_await online_.services.lobbies.UpdateLobbyAsync(
+                {.lobbyId = lobbyId, .data = {{KeyCreatorName, name}}, .name = name + " Lobby"});
+    } catch (const wire::ServiceError& error) {
+        log().Warning("[Lobby] The new player name could not be published: {}", error.what());
+    }
+}
+
 bool LobbyManager::IsLobbyAvailable(const Lobby& lobby) {
     const std::string status = lobby.Value(KeyLobbyStatus).value_or("");
     return lobby.AvailableSlots() > 0 && (status.empty() || status == ToString(LobbyStatusValues::open));

@@ -49,6 +49,9 @@ public:
     Task<> LeaveCurrentLobbyAsync(bool withCleanUp);
     void LeaveCurrentLobby() { LeaveCurrentLobbyAsync(true); }
     Task<bool> SetLobbyStatus(LobbyStatusValues status) { return membership_.SetLobbyStatus(status); }
+    // The player has a new name: the lobby shows it from now on, and so does every later join. Never fails.
+    Task<> PublishPlayerNameAsync();
+    void OnPlayerInfoChanged() { PublishPlayerNameAsync(); }
 
     // These never fail; a query that does gives no lobbies and clears `LastLobbyQuerySucceeded`.
     Task<std::vector<wire::Lobby>> GetLobbies() { return directory_.GetLobbies(); }
