@@ -62,33 +62,60 @@ void UploadLevel(int level, const Image& image) {
                  image.pixels.data());
 }
 
-GLuint Upload(Image image, const Texture& texture) {
+// The software renderer compiles a shader of its own for each way in which a picture's sides are or are not powers
+// of two. A mipmapped side that is one is stored this much longer, its edge repeated, which gives every such picture
+// the same shader. As the extra length halves with each level, the first five levels draw exactly as before.
+constexpr int kPowerOfTwoPadding = 16;
+
+int StoredLength(int length, const Texture& texture) {
+    const bool powerOfTwo = (length & (length - 1)) == 0;
+    return texture.mipmaps && !texture.repeat && powerOfTwo ? length + kPowerOfTwoPadding : length;
+}
+
+// Uploads the picture into the top left corner of a level of that size, its last column and row repeated to fill the
+// rest, which samples as clamping to its edge does.
+void UploadPadded(int level, const Image& image, glm::ivec2 size) {
+    if (size == glm::ivec2(image.width, image.height)) return UploadLevel(level, image);
+    Image padded(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = image.At(0, std::min(y, image.height - 1));
+        std::uint8_t* to = padded.At(0, y);
+        std::copy_n(row, std::size_t{4} * image.width, to);
+        for (int x = image.width; x < size.x; ++x) std::copy_n(row + 4 * (image.width - 1), 4, to + 4 * x);
+    }
+    UploadLevel(level, padded);
+}
+
+Gl::Uploaded Upload(Image image, const Texture& texture) {
     Premultiply(image);
+    const glm::ivec2 size(image.width, image.height);
+    const glm::ivec2 stored(StoredLength(size.x, texture), StoredLength(size.y, texture));
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    UploadLevel(0, image);
+    UploadPadded(0, image, stored);
     // The software renderer's glGenerateMipmap compiles shaders for each picture, which made the first frame of
     // the table take half a second; averaging here takes a few milliseconds.
-    for (int level = 1; texture.mipmaps && (image.width > 1 || image.height > 1); ++level) {
-        image = Halved(image);
-        UploadLevel(level, image);
+    for (int level = 1; texture.mipmaps && (stored.x >> (level - 1) > 1 || stored.y >> (level - 1) > 1); ++level) {
+        if (image.width > 1 || image.height > 1) image = Halved(image);
+        UploadPadded(level, image, glm::max(stored >> level, 1));
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    return id;
+    return {id, Vec2(size) / Vec2(stored)};
 }
 
 }  // namespace
 
-Gl::Gl(Log& log) : log_(log), white_(MakeTexture({.load = WhitePixel, .mipmaps = false})) {}
+// Repeated like the felt, so that plain surfaces share its shader.
+Gl::Gl(Log& log) : log_(log), white_(MakeTexture({.load = WhitePixel, .mipmaps = false, .repeat = true})) {}
 
 Gl::~Gl() {
     for (const GLuint program : programs_) glDeleteProgram(program);
-    for (const auto& [texture, id] : textures_) glDeleteTextures(1, &id);
+    for (const auto& [texture, uploaded] : textures_) glDeleteTextures(1, &uploaded.id);
 }
 
 unsigned Gl::Program(const char* vertexSource, const char* fragmentSource) {
@@ -104,9 +131,12 @@ unsigned Gl::Program(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
-unsigned Gl::TextureId(const TexturePtr& texture) {
-    if (!texture) return TextureId(white_);
-    if (const auto known = textures_.find(texture); known != textures_.end()) return known->second;
+Gl::Uploaded Gl::Bind(const TexturePtr& texture) {
+    if (!texture) return Bind(white_);
+    if (const auto known = textures_.find(texture); known != textures_.end()) {
+        glBindTexture(GL_TEXTURE_2D, known->second.id);
+        return known->second;
+    }
     Image image = WhitePixel();
     try {
         image = texture->load();
@@ -118,7 +148,7 @@ unsigned Gl::TextureId(const TexturePtr& texture) {
 
 void Gl::CollectGarbage() {
     std::erase_if(textures_, [](const auto& entry) {
-        if (entry.first.expired()) glDeleteTextures(1, &entry.second);
+        if (entry.first.expired()) glDeleteTextures(1, &entry.second.id);
         return entry.first.expired();
     });
 }

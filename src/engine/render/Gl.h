@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/render/Texture.h"
 
 namespace vantor {
@@ -22,16 +23,22 @@ public:
     // The sources come without a #version line. Throws when they do not compile. The program lives as long as this.
     unsigned Program(const char* vertexSource, const char* fragmentSource);
 
-    // The texture's name in the driver, its colours premultiplied by alpha. Uploading changes the bound texture.
-    // Null, and a texture that cannot be loaded, give plain white.
-    unsigned TextureId(const TexturePtr& texture);
+    struct Uploaded {
+        unsigned id;
+        // What texture coordinates are multiplied by: the driver may keep a picture in a larger texture.
+        Vec2 uvScale{1};
+    };
+
+    // Binds the texture, uploading it first if need be, its colours premultiplied by alpha. Null, and a texture that
+    // cannot be loaded, give plain white.
+    Uploaded Bind(const TexturePtr& texture);
     // Frees the textures that nobody holds any more.
     void CollectGarbage();
 
 private:
     Log& log_;
     std::vector<unsigned> programs_;
-    std::map<std::weak_ptr<const Texture>, unsigned, std::owner_less<>> textures_;
+    std::map<std::weak_ptr<const Texture>, Uploaded, std::owner_less<>> textures_;
     TexturePtr white_;
 };
 

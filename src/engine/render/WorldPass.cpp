@@ -18,11 +18,12 @@ layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 color;
 uniform mat4 transform;
 uniform vec4 tint;
+uniform vec2 uvScale;
 out vec2 uv;
 out vec4 shade;
 void main() {
     gl_Position = transform * vec4(position, 1.0);
-    uv = texel;
+    uv = texel * uvScale;
     shade = vec4(color.rgb * color.a, color.a) * tint;
 })";
 
@@ -87,7 +88,8 @@ WorldPass::WorldPass(Gl& gl)
     : gl_(gl),
       program_(gl.Program(kVertexShader, kFragmentShader)),
       transformUniform_(glGetUniformLocation(program_, "transform")),
-      tintUniform_(glGetUniformLocation(program_, "tint")) {}
+      tintUniform_(glGetUniformLocation(program_, "tint")),
+      uvScaleUniform_(glGetUniformLocation(program_, "uvScale")) {}
 
 WorldPass::~WorldPass() {
     for (const auto& [mesh, buffers] : meshes_) Free(buffers);
@@ -129,7 +131,8 @@ void WorldPass::Apply(const Material& material) {
     Switch(GL_CULL_FACE, !material.twoSided);
     Switch(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(opaque);
-    glBindTexture(GL_TEXTURE_2D, gl_.TextureId(material.texture));
+    const Vec2 uvScale = gl_.Bind(material.texture).uvScale;
+    glUniform2f(uvScaleUniform_, uvScale.x, uvScale.y);
     // With premultiplied colours, light that covers nothing is added.
     const auto [r, g, b, a] = material.color;
     glUniform4f(tintUniform_, r * a, g * a, b * a, material.blend == Material::Blend::Additive ? 0 : a);

@@ -35,6 +35,7 @@ private:
     unsigned program_;
     int transformUniform_;
     int tintUniform_;
+    int uvScaleUniform_;
     std::map<std::weak_ptr<const Mesh>, Buffers, std::owner_less<>> meshes_;
 };
 

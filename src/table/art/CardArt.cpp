@@ -43,7 +43,8 @@ Sprite Shadow() {
     Mesh mesh = Mesh::Quad(kSize);
     mesh.facing.reset();
     const auto paint = [=] { return SoftCard(kSize * kPixelsPerUnit, 1.3F * kPixelsPerUnit); };
-    return {MakeMesh(std::move(mesh)), MakeTexture({.load = paint, .mipmaps = false})};
+    // Mipmapped like the other pictures, though it is never drawn small, so that it shares their shader.
+    return {MakeMesh(std::move(mesh)), MakeTexture({.load = paint})};
 }
 
 }  // namespace
