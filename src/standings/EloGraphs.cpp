@@ -174,6 +174,7 @@ void EloLineGraphController::Draw() {
 
     const std::vector<GraphPoint> plotted = PlotPoints(bound_);
     std::vector<Vec2> line;
+    line.reserve(plotted.size());
     for (const GraphPoint& at : plotted) line.push_back({at.x, at.y});
     lineRenderer->SetPoints(line);
 
@@ -249,6 +250,7 @@ void EloLineGraphController::PlaceMarks() {
 
 std::vector<std::string> EloLineGraphController::LabelTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(pointLabels.size());
     for (const Mark& mark : pointLabels) texts.push_back(mark.label->Text());
     return texts;
 }
@@ -256,12 +258,14 @@ std::vector<std::string> EloLineGraphController::LabelTexts() const {
 std::vector<EloLineGraphController::Placed> EloLineGraphController::PlacedLabels() const {
     const float height = SizeOr(graphRoot, kAssumedSize).y;
     std::vector<Placed> placed;
+    placed.reserve(pointLabels.size());
     for (const Mark& mark : pointLabels) placed.push_back({mark.label->Text(), height * mark.y, mark.placedY});
     return placed;
 }
 
 std::vector<int> EloLineGraphController::ReferenceLines() const {
     std::vector<int> values;
+    values.reserve(referenceLines.size());
     for (const auto& [line, value] : referenceLines) values.push_back(value);
     return values;
 }

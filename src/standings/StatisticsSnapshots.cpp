@@ -9,27 +9,27 @@ namespace vantor {
 namespace {
 
 // The profile keeps no round-point counters, so every all-time tab repeats the card points there.
-#define VANTOR_READ_BLOCK(snapshot, profile, block)          \
-    snapshot.BadMoves = profile.block##BadMoves;             \
-    snapshot.TimeUpFails = profile.block##TimeUpFails;       \
-    snapshot.WonTricks = profile.block##WonTricks;           \
-    snapshot.LostTricks = profile.block##LostTricks;         \
-    snapshot.WonPoints = profile.block##WonPoints;           \
-    snapshot.LostPoints = profile.block##LostPoints;         \
-    snapshot.WonRounds = profile.block##WonRounds;           \
-    snapshot.LostRounds = profile.block##LostRounds;         \
-    snapshot.WonByPoints = profile.block##WonByPoints;       \
-    snapshot.LostByPoints = profile.block##LostByPoints;     \
-    snapshot.WonBy4AndLast = profile.block##WonBy4AndLast;   \
-    snapshot.LostBy4AndLast = profile.block##LostBy4AndLast; \
-    snapshot.WonBy16er = profile.block##WonBy16er;           \
-    snapshot.LostBy16er = profile.block##LostBy16er;         \
-    snapshot.WonBy24er = profile.block##WonBy24er;           \
-    snapshot.LostBy24er = profile.block##LostBy24er;         \
-    snapshot.RoundPointsWon = profile.block##WonPoints;      \
-    snapshot.RoundPointsLost = profile.block##LostPoints;    \
-    snapshot.WonGames = profile.block##WonGames;             \
-    snapshot.LostGames = profile.block##LostGames;
+#define VANTOR_READ_BLOCK(snapshot, profile, block)              \
+    (snapshot).BadMoves = (profile).block##BadMoves;             \
+    (snapshot).TimeUpFails = (profile).block##TimeUpFails;       \
+    (snapshot).WonTricks = (profile).block##WonTricks;           \
+    (snapshot).LostTricks = (profile).block##LostTricks;         \
+    (snapshot).WonPoints = (profile).block##WonPoints;           \
+    (snapshot).LostPoints = (profile).block##LostPoints;         \
+    (snapshot).WonRounds = (profile).block##WonRounds;           \
+    (snapshot).LostRounds = (profile).block##LostRounds;         \
+    (snapshot).WonByPoints = (profile).block##WonByPoints;       \
+    (snapshot).LostByPoints = (profile).block##LostByPoints;     \
+    (snapshot).WonBy4AndLast = (profile).block##WonBy4AndLast;   \
+    (snapshot).LostBy4AndLast = (profile).block##LostBy4AndLast; \
+    (snapshot).WonBy16er = (profile).block##WonBy16er;           \
+    (snapshot).LostBy16er = (profile).block##LostBy16er;         \
+    (snapshot).WonBy24er = (profile).block##WonBy24er;           \
+    (snapshot).LostBy24er = (profile).block##LostBy24er;         \
+    (snapshot).RoundPointsWon = (profile).block##WonPoints;      \
+    (snapshot).RoundPointsLost = (profile).block##LostPoints;    \
+    (snapshot).WonGames = (profile).block##WonGames;             \
+    (snapshot).LostGames = (profile).block##LostGames;
 
 StatisticsSnapshot Total(const ClientIdentity& p) {
     StatisticsSnapshot snapshot{.LevelName = "Total",

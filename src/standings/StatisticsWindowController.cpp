@@ -314,6 +314,7 @@ void StatisticsWindowController::BindRows(const StatisticsSnapshot& s) const {
 
 std::vector<std::string> StatisticsWindowController::CardTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(summaryCards.size());
     for (const StatisticsSummaryCard& card : summaryCards) {
         texts.push_back(card.label->PlainText() + " " + card.value->PlainText());
     }

@@ -20,7 +20,6 @@ namespace vantor {
 
 using cloud::CallPermission;
 using cloud::ClientId;
-using cloud::PeerNetwork;
 using Text = std::optional<std::string>;
 
 namespace {

@@ -91,6 +91,7 @@ Task<> EconomyManager::RefreshBody(bool forceRefresh, bool uploadCloudSaveMirror
 Task<> EconomyManager::ReadBalanceList() {
     const std::vector<wire::PlayerBalance> balances = co_await services_.economy.GetBalancesAsync();
     std::vector<std::pair<std::string, std::int64_t>> list;
+    list.reserve(balances.size());
     for (const wire::PlayerBalance& balance : balances) list.emplace_back(balance.currencyId, balance.balance);
     RefreshCacheFromResult(list);
 }

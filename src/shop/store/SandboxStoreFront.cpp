@@ -219,7 +219,7 @@ void SandboxStoreFront::Finish(const std::string& transactionID) {
     if (transactionID.empty()) return;  // a purchase whose receipt has not come yet
     const auto entry = std::ranges::find(file_.pending, transactionID, &SandboxPurchase::transactionID);
     if (entry == file_.pending.end()) return;
-    const SandboxPurchase purchase = *entry;
+    const SandboxPurchase purchase = *entry;  // NOLINT(performance-unnecessary-copy-initialization): erased below
     file_.pending.erase(entry);
     const auto found = products_.find(purchase.productId);
     if (found != products_.end() && found->second.definition.type == ProductType::NonConsumable) {

@@ -168,7 +168,7 @@ Task<> EconomyShopButton::Buy(std::string purchaseId) {
     log().Info("EconomyShopButton: Buying {}", purchaseId);
     try {
         co_await economy_.MakeVirtualPurchaseAsync(purchaseId);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): logged by the economy
     }
 }
 
