@@ -6,6 +6,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(VANTOR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VANTOR_FUZZ "Build the fuzz targets of tests/fuzz, and only the libraries that they use" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,12 @@ if(VANTOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VANTOR_FUZZ)
+    # Coverage for libFuzzer in every library; the targets link its main. -O1 makes many more runs a second.
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -gline-tables-only")
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # With paths relative to the checkout, several checkouts share one cache.
