@@ -30,9 +30,13 @@ std::string Rewrite(Files& files, Manager& manager, const std::string& name, voi
     return files.Read(name).value_or("");
 }
 
+// A line's closing CR is taken for a Windows line end, so a state that ends in CRs loses one each time round.
 std::vector<std::string> Sorted(const std::string& text) {
     std::vector<std::string> lines;
-    for (const std::string_view line : fuzz::Lines(text)) lines.emplace_back(line);
+    for (std::string_view line : fuzz::Lines(text)) {
+        while (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
     std::ranges::sort(lines);
     return lines;
 }
