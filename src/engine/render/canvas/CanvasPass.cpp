@@ -10,9 +10,11 @@
 namespace vantor {
 namespace {
 
-// The atlas starts small and is emptied and made large when it first runs full.
+// The atlas starts small. When it runs full it is emptied, as much of it is then what is no longer shown; only when
+// it runs full again within this many frames is it made large, which takes four times the memory.
 constexpr int kSmallAtlas = 1024;
 constexpr int kLargeAtlas = 2048;
+constexpr int kFramesBeforeGrowing = 100;
 // Anything larger is stretched.
 constexpr float kLargestPicture = 768;
 constexpr float kLargestGlyph = 256;
@@ -69,6 +71,7 @@ CanvasPass::CanvasPass(Gl& gl) : textured_(Compile(gl, kTexturedShader)), plain_
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     ResetAtlas(kSmallAtlas);
+    framesSinceReset_ = kFramesBeforeGrowing;
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(2, buffers_);
@@ -93,6 +96,7 @@ CanvasPass::Program CanvasPass::Compile(Gl& gl, const char* fragmentSource) {
 
 void CanvasPass::Draw(const DrawList& list, glm::ivec2 size) {
     size_ = size;
+    ++framesSinceReset_;
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -164,7 +168,7 @@ CanvasPass::Sprite CanvasPass::Store(const Bitmap& bitmap) {
     std::optional<glm::ivec2> place = atlas_.Reserve(size);
     if (!place) {
         Flush();
-        ResetAtlas(kLargeAtlas);
+        ResetAtlas(framesSinceReset_ < kFramesBeforeGrowing ? kLargeAtlas : atlas_.Side());
         place = atlas_.Reserve(size);
         if (!place) return {};
     }
@@ -178,6 +182,7 @@ CanvasPass::Sprite CanvasPass::Store(const Bitmap& bitmap) {
 
 void CanvasPass::ResetAtlas(int side) {
     atlas_ = Atlas(side);
+    framesSinceReset_ = 0;
     glyphs_.clear();
     images_.clear();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

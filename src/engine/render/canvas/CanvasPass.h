@@ -55,6 +55,7 @@ private:
     unsigned buffers_[2] = {};
     glm::ivec2 size_{0};
     Atlas atlas_{0};
+    int framesSinceReset_ = 0;
     CanvasMesh mesh_;
     // By font, character, size and phase; and by file and size.
     std::map<std::tuple<std::size_t, char32_t, float, int>, Sprite> glyphs_;
