@@ -1,5 +1,7 @@
 #include "standings/LastGameStatistics.h"
 
+#include <cstdint>
+
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
@@ -38,7 +40,8 @@ bool IsCompletedLastGameModel(const GameModel* gm) {
 }
 
 bool IsUsable(const StatisticsSnapshot& statistics) {
-    return statistics.WonGames + statistics.LostGames > 0;
+    // Wide, as a damaged file may hold any counts.
+    return std::int64_t{statistics.WonGames} + statistics.LostGames > 0;
 }
 
 StatisticsSnapshot CreateLastGameSnapshot(const GameModel& gm) {

@@ -1,6 +1,7 @@
 #include "standings/StandingsFormats.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -16,9 +17,11 @@ int RoundFloat(float value) {
 }
 
 std::string FormatWinRate(int won, int lost) {
-    if (won + lost <= 0) return "0%";
-    const float rate = static_cast<float>(won) / static_cast<float>(won + lost) * 100.0f;
-    return std::to_string(RoundFloat(rate)) + "%";
+    // Wide, and the rate held to its range, as a damaged file may hold any counts.
+    const std::int64_t games = std::int64_t{won} + lost;
+    if (games <= 0) return "0%";
+    const float rate = static_cast<float>(won) / static_cast<float>(games) * 100.0f;
+    return std::to_string(RoundFloat(std::clamp(rate, 0.0f, 100.0f))) + "%";
 }
 
 int MeanRating(int normal, int pvp, int hard, int extreme) {

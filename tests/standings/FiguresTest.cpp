@@ -1,6 +1,7 @@
 // How the statistics round, sample and write their figures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <numeric>
 
 #include "standings/EloGraphs.h"
@@ -19,7 +20,7 @@ TEST(Figures, SignsWinRatesAndMeansRoundHalvesToEven) {
         const char* text;
     };
     for (const Rate& rate : {Rate{0, 0, "0%"}, Rate{1, 7, "12%"}, Rate{3, 5, "38%"}, Rate{1, 1, "50%"},
-                             Rate{2, 1, "67%"}, Rate{5, 0, "100%"}}) {
+                             Rate{2, 1, "67%"}, Rate{5, 0, "100%"}, Rate{INT_MAX, 1, "100%"}, Rate{-3, 4, "0%"}}) {
         EXPECT_EQ(FormatWinRate(rate.won, rate.lost), rate.text) << rate.won << " of " << rate.won + rate.lost;
     }
 

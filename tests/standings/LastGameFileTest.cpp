@@ -76,6 +76,8 @@ TEST_F(LastGameFileTest, ADamagedOrForeignFileIsRefusedWithoutHarm) {
         {"a JSON array", "[1, 2]", Outcome::Kept, ""},
         {"wrong types", R"({"statistics": {"WonGames": "many"}})", Outcome::Kept,
          "Failed to load last-game statistics locally"},
+        {"counts at their limit", R"({"schemaVersion": 1, "statistics": {"WonGames": 2147483647, "LostGames": 1}})",
+         Outcome::Loaded, ""},
     };
     for (const Case& c : cases) {
         log.lines.clear();
