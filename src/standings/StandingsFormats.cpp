@@ -25,8 +25,9 @@ std::string FormatWinRate(int won, int lost) {
 }
 
 int MeanRating(int normal, int pvp, int hard, int extreme) {
-    const int sum = normal + pvp + hard + extreme;
-    return RoundFloat(static_cast<float>(sum) / 4.0f);
+    // Wide, as a damaged profile may hold any ratings.
+    const std::int64_t sum = std::int64_t{normal} + pvp + hard + extreme;
+    return RoundToEven(static_cast<double>(sum) / 4.0);
 }
 
 std::vector<int> ParseHistory(std::string_view text) {

@@ -28,7 +28,7 @@ TEST(Figures, SignsWinRatesAndMeansRoundHalvesToEven) {
         int normal, pvp, hard, extreme, mean;
     };
     for (const Mean& m : {Mean{777, 777, 777, 779, 778}, Mean{778, 778, 778, 780, 778}, Mean{777, 777, 777, 778, 777},
-                          Mean{777, 777, 777, 777, 777}}) {
+                          Mean{777, 777, 777, 777, 777}, Mean{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
         EXPECT_EQ(MeanRating(m.normal, m.pvp, m.hard, m.extreme), m.mean);
     }
     for (const auto& [value, rounded] : {std::pair(2.5f, 2), {3.5f, 4}, {-2.5f, -2}, {12.5f, 12}, {37.5f, 38}}) {
