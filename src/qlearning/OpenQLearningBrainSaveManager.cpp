@@ -103,7 +103,8 @@ void OpenQLearningBrainSaveManager::LoadOQLBrain(QTable& bQtable) {
     if (!BrainFileExists()) return;
     bQtable.clear();
     try {
-        ReadRecords<QTable_Data_Holder>(path(), leaveBrainFile_, [&](QTable_Data_Holder record) {
+        ReadBrainLines(files_, log_, path(), leaveBrainFile_, [&](std::string_view line) {
+            auto record = ReadLine<QTable_Data_Holder>(line);
             ActionMap actions;
             for (const auto& [action, value] : record.action_values) actions.Add(action, value);
             bQtable.try_emplace({std::move(record.state_String), std::move(record.attribute_Pairs)},
@@ -133,45 +134,14 @@ void OpenQLearningBrainSaveManager::SaveOQLReplay(const ReplayBuffer& bufferData
 void OpenQLearningBrainSaveManager::LoadOQLBReplay(ReplayBuffer& bufferData) {
     if (!files_.Exists(path_replay_buffer())) return;
     bufferData.clear();
-    const int damaged = ReadRecords<RB_Data_Holder>(path_replay_buffer(), leaveReplayFile_, [&](RB_Data_Holder record) {
+    const auto read = [&](std::string_view line) {
+        const auto record = ReadLine<RB_Data_Holder>(line);
         bufferData.push_back({{{record.stateString, record.stateAttributes}, record.action, record.experiID},
                               {record.reward, {record.newStateString, record.newStateAttributes}, record.done}});
-    });
-    if (damaged > 0) throw JsonError(fmt::format("{} has damaged lines", files_.PathOf(path_replay_buffer())));
-}
-
-// A damaged line costs only itself. The file is then kept beside itself before a save can replace it; one that cannot
-// be read, or not be kept, is never replaced while this brain runs.
-template <class Record, class Take>
-int OpenQLearningBrainSaveManager::ReadRecords(const std::string& name, bool& leaveAlone, Take take) {
-    leaveAlone = true;
-    const std::string text = files_.Read(name).value_or("");
-    int lines = 0;
-    int damaged = 0;
-    std::string firstDamage;
-    ForEachLine(text, [&](std::string_view line) {
-        ++lines;
-        try {
-            take(ReadLine<Record>(line));
-        } catch (const JsonError& error) {
-            if (++damaged == 1) firstDamage = fmt::format("line {}: {}", lines, error.what());
-        }
-    });
-    if (damaged == 0) {
-        leaveAlone = false;
-        return 0;
+    };
+    if (ReadBrainLines(files_, log_, path_replay_buffer(), leaveReplayFile_, read) > 0) {
+        throw JsonError(fmt::format("{} has damaged lines", files_.PathOf(path_replay_buffer())));
     }
-    const std::string damage = fmt::format("{} of the {} lines of {} could not be read ({}) and were left out", damaged,
-                                           lines, files_.PathOf(name), firstDamage);
-    try {
-        const std::string copy = SetAside(files_, name, text);
-        log_.Warning("[Brain] {}; the file is kept as {}", damage, files_.PathOf(copy));
-        leaveAlone = false;
-    } catch (const FileError& error) {
-        log_.Error("[Brain] {}; the file cannot be kept aside ({}), so it is left as it is and not written again",
-                   damage, error.what());
-    }
-    return damaged;
 }
 
 const std::string& OpenQLearningBrainSaveManager::path() {

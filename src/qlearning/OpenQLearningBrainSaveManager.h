@@ -40,10 +40,6 @@ public:
 private:
     const std::string& path();
     const std::string& path_replay_buffer();
-    // Gives each record of the file to take(record) and returns the number of damaged lines. `leaveAlone` tells whether
-    // the file must stay as it is.
-    template <class Record, class Take>
-    int ReadRecords(const std::string& name, bool& leaveAlone, Take take);
 
     Files& files_;
     Log& log_;
