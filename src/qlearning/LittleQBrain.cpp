@@ -38,10 +38,10 @@ std::pair<std::string, ActionMap> ParseLine(std::string_view line) {
 }  // namespace
 
 void LittleQBrain::SaveManager_LittleQ_Class::SaveOQLBrain(const Table& bQtable) {
+    if (leaveFile_) return;
     std::vector<std::string> lines;
     for (const auto& [state, actions] : bQtable) lines.push_back(FormatLine(state, actions) + "\n");
     if (sortedOut) std::ranges::sort(lines, [](const auto& a, const auto& b) { return CompareTexts(a, b) < 0; });
-    if (leaveFile_) return;
     try {
         files_.Write(path(), Join(lines, ""));
     } catch (const FileError&) {

@@ -82,6 +82,7 @@ bool OpenQLearningBrainSaveManager::BrainFileExists() {
 }
 
 void OpenQLearningBrainSaveManager::SaveOQLBrain(const QTable& bQtable) {
+    if (leaveBrainFile_) return;
     std::vector<const QTable::value_type*> entries;
     for (const auto& entry : bQtable) entries.push_back(&entry);
     if (sortedOut) std::ranges::stable_sort(entries, {}, [](auto* entry) -> auto& { return entry->first.stateString; });
@@ -91,7 +92,6 @@ void OpenQLearningBrainSaveManager::SaveOQLBrain(const QTable& bQtable) {
         const auto& [state, actions] = *entry;
         AppendLine(text, QTable_Data_Holder{state.stateString, state.state_attributes, actions.Entries()});
     }
-    if (leaveBrainFile_) return;
     try {
         files_.Write(path(), text);
     } catch (const FileError&) {
@@ -117,13 +117,13 @@ void OpenQLearningBrainSaveManager::LoadOQLBrain(QTable& bQtable) {
 }
 
 void OpenQLearningBrainSaveManager::SaveOQLReplay(const ReplayBuffer& bufferData) {
+    if (leaveReplayFile_) return;
     std::string text;
     for (const auto& [key, value] : bufferData) {
         AppendLine(text, RB_Data_Holder{key.State.stateString, key.State.state_attributes, key.Action, key.ExperienceID,
                                         value.Reward, value.NextState.stateString, value.NextState.state_attributes,
                                         value.Done});
     }
-    if (leaveReplayFile_) return;
     try {
         files_.Write(path_replay_buffer(), text);
     } catch (const FileError& error) {
