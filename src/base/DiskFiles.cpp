@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,14 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The files and folders written here are the user's alone, whatever the umask: the umask may only take rights away,
+// so every one of them is given its mode once more after it is made.
+constexpr mode_t kOwnerOnly = 0600;
+constexpr mode_t kOwnerOnlyFolder = 0700;
+
 [[noreturn]] void Fail(const std::string& action, const std::string& path, int error = errno) {
     throw FileError("Cannot " + action + " " + path + ": " + std::generic_category().message(error));
 }
 
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags, mode_t mode = 0644)
-        : fd_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    Descriptor(const std::string& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -47,10 +52,18 @@ private:
     int fd_;
 };
 
+// Makes the missing folders of a path; folders that exist are left as they are.
 void MakeFolder(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) Fail("make the folder", folder, error.value());
+    if (folder.empty() || fs::is_directory(folder, error)) return;
+    MakeFolder(folder.parent_path());
+    if (mkdir(folder.c_str(), kOwnerOnlyFolder) == 0) {
+        chmod(folder.c_str(), kOwnerOnlyFolder);
+        return;
+    }
+    const int failure = errno;
+    if (failure != EEXIST) Fail("make the folder", folder, failure);
+    if (!fs::is_directory(folder, error)) Fail("make the folder", folder, ENOTDIR);
 }
 
 }  // namespace
@@ -77,14 +90,14 @@ std::optional<std::string> ReadFileAt(const std::string& path) {
     return content;
 }
 
-void WriteFileAt(const std::string& path, std::string_view content, mode_t mode) {
+void WriteFileAt(const std::string& path, std::string_view content) {
     const std::string draft = path + ".new";
     unlink(draft.c_str());
 
     // The content is on the disk before it takes the name, so not even a power cut can leave half a file.
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, mode);
-    if (!file.IsOpen() || !file.WriteAll(content) || fdatasync(file.Get()) != 0 ||
-        rename(draft.c_str(), path.c_str()) != 0) {
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen() || fchmod(file.Get(), kOwnerOnly) != 0 || !file.WriteAll(content) ||
+        fdatasync(file.Get()) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());
         Fail("write", path, error);
@@ -116,10 +129,10 @@ std::optional<std::string> DiskFiles::Read(const std::string& name) const {
     return ReadFileAt(PathOf(name));
 }
 
-void DiskFiles::Replace(const std::string& name, std::string_view content, Access access) {
+void DiskFiles::Replace(const std::string& name, std::string_view content) {
     const std::string path = PathOf(name);
     MakeFolder(fs::path(path).parent_path());
-    WriteFileAt(path, content, access == Access::OwnerOnly ? 0600 : 0644);
+    WriteFileAt(path, content);
 }
 
 void DiskFiles::Append(const std::string& name, std::string_view content) {
@@ -127,6 +140,8 @@ void DiskFiles::Append(const std::string& name, std::string_view content) {
     MakeFolder(fs::path(path).parent_path());
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     if (!file.IsOpen()) Fail("write", path);
+    // Also narrows a file that an older version left readable by others; failing that is no reason to lose a line.
+    fchmod(file.Get(), kOwnerOnly);
 
     const off_t oldSize = lseek(file.Get(), 0, SEEK_END);
     if (file.WriteAll(content)) return;

@@ -1,16 +1,15 @@
 // A data folder on disk.
 #pragma once
 
-#include <sys/types.h>
-
 #include "base/Files.h"
 
 namespace vantor {
 
 // Any file by its full path; nothing when it does not exist. Throws FileError when it cannot be read.
 std::optional<std::string> ReadFileAt(const std::string& path);
-// Replaces any file by its full path, atomically: a crash or a full disk leaves the old content. Throws FileError.
-void WriteFileAt(const std::string& path, std::string_view content, mode_t mode = 0644);
+// Replaces any file by its full path, atomically: a crash or a full disk leaves the old content. Only the user may
+// read or write the new file. Throws FileError.
+void WriteFileAt(const std::string& path, std::string_view content);
 
 // A program's folder among the user's data (XDG). Throws FileError when the user has no home folder.
 std::string DefaultDataDir(const std::string& program);
@@ -32,7 +31,7 @@ public:
     std::string PathOf(const std::string& name) const override;
 
 private:
-    void Replace(const std::string& name, std::string_view content, Access access) override;
+    void Replace(const std::string& name, std::string_view content) override;
 
     std::string root_;
     int lock_ = -1;

@@ -1,5 +1,7 @@
 #include "base/Files.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 
 namespace vantor {
@@ -9,6 +11,19 @@ const std::string& Files::Checked(const std::string& name) {
         throw FileError("'" + name + "' is not a name inside the data folder.");
     }
     return name;
+}
+
+std::string SetAside(Files& files, const std::string& name, std::string_view content) {
+    const std::size_t folder = name.rfind('/') + 1;  // 0 without a folder
+    const std::size_t extension = name.rfind('.');
+    const std::string stem = extension != std::string::npos && extension > folder ? name.substr(0, extension) : name;
+    std::string copy;
+    int number = 0;
+    do {
+        copy = fmt::format("{}.unreadable-{}.bak", stem, ++number);
+    } while (files.Exists(copy));
+    files.Write(copy, content);
+    return copy;
 }
 
 bool MemoryFiles::Exists(const std::string& name) const {
@@ -21,7 +36,7 @@ std::optional<std::string> MemoryFiles::Read(const std::string& name) const {
     return contents.at(name);
 }
 
-void MemoryFiles::Replace(const std::string& name, std::string_view content, Access /*access*/) {
+void MemoryFiles::Replace(const std::string& name, std::string_view content) {
     contents[Writable(name)] = content;
 }
 

@@ -1,7 +1,8 @@
 // The data folder, on disk or in memory.
 //
 // Names are relative to the folder and use '/'; a name that would leave the folder is an error. Every operation
-// reports failure by throwing FileError.
+// reports failure by throwing FileError. What the folder holds is its player's alone: on disk, only the player may
+// read the files and folders written into it.
 #pragma once
 
 #include <map>
@@ -20,17 +21,13 @@ public:
 
 class Files {
 public:
-    enum class Access { Default, OwnerOnly };
-
     virtual ~Files() = default;
 
     virtual bool Exists(const std::string& name) const = 0;
     // Nothing when the file does not exist.
     virtual std::optional<std::string> Read(const std::string& name) const = 0;
     // Replaces the file atomically: a crash or a full disk leaves the old content. Makes missing folders.
-    void Write(const std::string& name, std::string_view content, Access access = Access::Default) {
-        Replace(name, content, access);
-    }
+    void Write(const std::string& name, std::string_view content) { Replace(name, content); }
     // Adds all of `content` or, on failure, none of it.
     virtual void Append(const std::string& name, std::string_view content) = 0;
     // A missing file is no error.
@@ -41,9 +38,14 @@ public:
     virtual std::string PathOf(const std::string& name) const = 0;
 
 protected:
-    virtual void Replace(const std::string& name, std::string_view content, Access access) = 0;
+    virtual void Replace(const std::string& name, std::string_view content) = 0;
     static const std::string& Checked(const std::string& name);
 };
+
+// Keeps the content of a file that could not be used beside it, before anything replaces it: the name without its
+// extension followed by ".unreadable-N.bak", with the first N not yet taken, so a later damage never replaces an
+// earlier copy. Returns the copy's name.
+std::string SetAside(Files& files, const std::string& name, std::string_view content);
 
 class MemoryFiles final : public Files {
 public:
@@ -59,7 +61,7 @@ public:
     bool failWrites = false;
 
 private:
-    void Replace(const std::string& name, std::string_view content, Access access) override;
+    void Replace(const std::string& name, std::string_view content) override;
     const std::string& Writable(const std::string& name) const;
 };
 

@@ -1,8 +1,11 @@
 #include "base/Log.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -33,6 +36,19 @@ LogSink MakeSink(spdlog::sink_ptr target, LogLevel lowest, const char* pattern) 
     };
 }
 
+// The log tells what its player did, so it is theirs alone, whatever the umask. The sink would make the file with
+// the umask's rights, at first and after each rotation; the file is made, or narrowed, just before.
+spdlog::file_event_handlers OwnerOnly() {
+    spdlog::file_event_handlers handlers;
+    handlers.before_open = [](const spdlog::filename_t& path) {
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file < 0) return;  // the sink's own open reports it
+        fchmod(file, S_IRUSR | S_IWUSR);
+        close(file);
+    };
+    return handlers;
+}
+
 }  // namespace
 
 LogSink ConsoleSink(LogLevel lowest) {
@@ -40,8 +56,8 @@ LogSink ConsoleSink(LogLevel lowest) {
 }
 
 LogSink FileSink(const std::string& path) {
-    return MakeSink(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLogFileBytes, 1), LogLevel::Info,
-                    "%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    return MakeSink(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLogFileBytes, 1, false, OwnerOnly()),
+                    LogLevel::Info, "%Y-%m-%d %H:%M:%S.%e [%l] %v");
 }
 
 void Log::Write(LogLevel level, std::string_view message) const {

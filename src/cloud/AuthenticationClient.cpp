@@ -47,12 +47,12 @@ Task<> AuthenticationClient::SignInWithGooglePlayGamesAsync(std::string authCode
 std::string AuthenticationClient::Token() {
     if (const auto stored = runtime_.files.Read(tokenFile_)) {
         if (Trim(*stored).size() == wire::kTokenLength) return std::string(Trim(*stored));
-        runtime_.files.Write(tokenFile_ + ".damaged", *stored, Files::Access::OwnerOnly);
+        runtime_.files.Write(tokenFile_ + ".damaged", *stored);
         runtime_.log.Warning("[Services] {} is damaged; signing in as a new player.",
                              runtime_.files.PathOf(tokenFile_));
     }
     const std::string token = ToHex(SecureRandomBytes(wire::kTokenLength / 2));
-    runtime_.files.Write(tokenFile_, token, Files::Access::OwnerOnly);
+    runtime_.files.Write(tokenFile_, token);
     return token;
 }
 

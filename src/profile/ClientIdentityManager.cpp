@@ -62,19 +62,13 @@ std::optional<ClientIdentity> ClientIdentityManager::ReadFile() {
 
 // The file may only have been written with another key, or be one byte short of whole.
 void ClientIdentityManager::SetAside(const std::string& content) {
-    std::string name;
-    int number = 0;
-    do {
-        name = fmt::format("client_identity.unreadable-{}.bak", ++number);
-    } while (runtime_.files.Exists(name));
-    runtime_.files.Write(name, content, Files::Access::OwnerOnly);
+    const std::string name = vantor::SetAside(runtime_.files, IdentityFileName, content);
     runtime_.log.Info("ℹ️ The unreadable identity is kept as {}", runtime_.files.PathOf(name));
 }
 
 void ClientIdentityManager::SaveIdentity() {
     if (!loaded_) return;
-    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(ProfileToJson(identity_)),
-                         Files::Access::OwnerOnly);
+    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(ProfileToJson(identity_)));
     runtime_.log.Info("✅ Encrypted and saved client identity locally.");
 }
 

@@ -38,6 +38,7 @@ std::pair<std::string, ActionMap> ParseLine(std::string_view line) {
 }  // namespace
 
 void LittleQBrain::SaveManager_LittleQ_Class::SaveOQLBrain(const Table& bQtable) {
+    if (leaveFile_) return;
     std::vector<std::string> lines;
     for (const auto& [state, actions] : bQtable) lines.push_back(FormatLine(state, actions) + "\n");
     if (sortedOut) std::ranges::sort(lines, [](const auto& a, const auto& b) { return CompareTexts(a, b) < 0; });
@@ -49,10 +50,12 @@ void LittleQBrain::SaveManager_LittleQ_Class::SaveOQLBrain(const Table& bQtable)
 }
 
 void LittleQBrain::SaveManager_LittleQ_Class::LoadOQLBrain(Table& bQtable) {
-    const auto text = files_.Read(path());
-    if (!text) return;
+    if (!files_.Exists(path())) return;
     bQtable.clear();
-    ForEachLine(*text, [&](std::string_view line) { bQtable.insert(ParseLine(line)); });
+    const auto read = [&](std::string_view line) { bQtable.insert(ParseLine(line)); };
+    if (ReadBrainLines(files_, log_, path(), leaveFile_, read) > 0) {
+        throw std::runtime_error(fmt::format("{} has damaged lines", files_.PathOf(path())));
+    }
 }
 
 const std::string& LittleQBrain::SaveManager_LittleQ_Class::path() {

@@ -31,7 +31,9 @@ public:
 
         // A failure is logged and leaves the old file.
         void SaveOQLBrain(const Table& bQtable);
-        // Throws std::runtime_error at the first line that cannot be read; the states before it stay.
+        // Reads every line that it can. Throws FileError when the file cannot be read, and std::runtime_error, after
+        // reading the rest, when a line is damaged; the damaged file is then kept aside as the main brain's is
+        // (OpenQLearningBrainSaveManager.h).
         void LoadOQLBrain(Table& bQtable);
         // The file keeps the name it was first used under.
         const std::string& path();
@@ -43,6 +45,7 @@ public:
         Files& files_;
         Log& log_;
         std::string path_;
+        bool leaveFile_ = false;
     };
 
     explicit LittleQBrain(SceneObject& object);

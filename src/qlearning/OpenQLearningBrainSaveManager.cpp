@@ -82,6 +82,7 @@ bool OpenQLearningBrainSaveManager::BrainFileExists() {
 }
 
 void OpenQLearningBrainSaveManager::SaveOQLBrain(const QTable& bQtable) {
+    if (leaveBrainFile_) return;
     std::vector<const QTable::value_type*> entries;
     for (const auto& entry : bQtable) entries.push_back(&entry);
     if (sortedOut) std::ranges::stable_sort(entries, {}, [](auto* entry) -> auto& { return entry->first.stateString; });
@@ -102,19 +103,21 @@ void OpenQLearningBrainSaveManager::LoadOQLBrain(QTable& bQtable) {
     if (!BrainFileExists()) return;
     bQtable.clear();
     try {
-        ForEachLine(files_.Read(path()).value_or(""), [&](std::string_view line) {
+        ReadBrainLines(files_, log_, path(), leaveBrainFile_, [&](std::string_view line) {
             auto record = ReadLine<QTable_Data_Holder>(line);
             ActionMap actions;
             for (const auto& [action, value] : record.action_values) actions.Add(action, value);
             bQtable.try_emplace({std::move(record.state_String), std::move(record.attribute_Pairs)},
                                 std::move(actions));
         });
-    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
-        // The brain goes on with what was read and learns the rest again.
+    } catch (const FileError& error) {
+        // The brain goes on with what it learns from now on.
+        log_.Error("[Brain] {}", error.what());
     }
 }
 
 void OpenQLearningBrainSaveManager::SaveOQLReplay(const ReplayBuffer& bufferData) {
+    if (leaveReplayFile_) return;
     std::string text;
     for (const auto& [key, value] : bufferData) {
         AppendLine(text, RB_Data_Holder{key.State.stateString, key.State.state_attributes, key.Action, key.ExperienceID,
@@ -131,11 +134,14 @@ void OpenQLearningBrainSaveManager::SaveOQLReplay(const ReplayBuffer& bufferData
 void OpenQLearningBrainSaveManager::LoadOQLBReplay(ReplayBuffer& bufferData) {
     if (!files_.Exists(path_replay_buffer())) return;
     bufferData.clear();
-    ForEachLine(files_.Read(path_replay_buffer()).value_or(""), [&](std::string_view line) {
+    const auto read = [&](std::string_view line) {
         const auto record = ReadLine<RB_Data_Holder>(line);
         bufferData.push_back({{{record.stateString, record.stateAttributes}, record.action, record.experiID},
                               {record.reward, {record.newStateString, record.newStateAttributes}, record.done}});
-    });
+    };
+    if (ReadBrainLines(files_, log_, path_replay_buffer(), leaveReplayFile_, read) > 0) {
+        throw JsonError(fmt::format("{} has damaged lines", files_.PathOf(path_replay_buffer())));
+    }
 }
 
 const std::string& OpenQLearningBrainSaveManager::path() {

@@ -1,5 +1,9 @@
 // Keeps a brain in two files of the data folder, each with one JSON record a line: the table and the replay buffer.
 // A save replaces its file whole; one that fails is logged and leaves the old file.
+//
+// A line that cannot be read costs only itself: every other record is read, the damage is logged, and the file is
+// kept beside itself as NAME.unreadable-N.bak (the name without its extension) before a save can replace it. A file
+// that cannot be read at all, or not be kept aside, is not written again while the manager lives.
 #pragma once
 
 #include <string>
@@ -23,10 +27,11 @@ public:
 
     bool BrainFileExists();
     void SaveOQLBrain(const QTable& bQtable);
-    // Stops without a word at the first line that cannot be read; the states before it stay.
+    // The brain goes on with what could be read.
     void LoadOQLBrain(QTable& bQtable);
     void SaveOQLReplay(const ReplayBuffer& bufferData);
-    // Throws FileError or JsonError at the first line that cannot be read; the experiences before it stay.
+    // Throws FileError when the file cannot be read, and JsonError, after reading every other line, when a line is
+    // damaged: the brain's host hears of it.
     void LoadOQLBReplay(ReplayBuffer& bufferData);
 
     std::string pathDir;     // the brain file's name; each file keeps the name it was first used under
@@ -40,6 +45,8 @@ private:
     Log& log_;
     std::string path_;
     std::string replayPath_;
+    bool leaveBrainFile_ = false;
+    bool leaveReplayFile_ = false;
 };
 
 }  // namespace vantor::QLearning

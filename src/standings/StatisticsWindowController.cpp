@@ -185,9 +185,10 @@ void StatisticsWindowController::BuildLayout() {
         &lineRoot->object().Add<EloLineGraphController>(*lineRoot, *lineCaption, theme::MutedTextColor);
 }
 
+// A game already held is the one just played: the file may be older, when its write failed.
 void StatisticsWindowController::EnsureInitialized() {
     if (initialized) return;
-    TryLoadLastGameSnapshotLocal();
+    if (!lastGame_) TryLoadLastGameSnapshotLocal();
     initialized = true;
 }
 

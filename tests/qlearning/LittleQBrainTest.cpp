@@ -38,12 +38,17 @@ TEST_F(TextBrain, ReadsADecimalCommaAndWritesAPoint) {
     EXPECT_EQ(files.contents[name], "S0][A][0.5][B][-1.25\n");
 }
 
-TEST_F(TextBrain, ADamagedLineIsReportedAndKeepsTheStatesBeforeIt) {
+TEST_F(TextBrain, ADamagedLineIsReportedAndCostsOnlyItself) {
+    int copies = 0;
     for (const char* damage : {"S1][A][many\n", "S1][A\n"}) {
-        files.contents[name] = std::string("S0][A][1\n") + damage + "S2][A][1\n";
+        const std::string damaged = std::string("S0][A][1\n") + damage + "S2][A][1\n";
+        files.contents[name] = damaged;
         EXPECT_THROW(little.InitializeQBRain(), std::runtime_error);
-        EXPECT_EQ(little.Open_QBrain_Container.size(), 1u);
+        EXPECT_EQ(little.Open_QBrain_Container.size(), 2u);
         EXPECT_FALSE(little.loaded);
+        EXPECT_EQ(files.contents[fmt::format("Little_Q.unreadable-{}.bak", ++copies)], damaged);
+        little.Save_QBrain(false);
+        EXPECT_EQ(files.contents[name], "S0][A][1\nS2][A][1\n");
     }
 }
 

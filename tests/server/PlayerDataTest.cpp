@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "base/DiskFiles.h"
+#include "server/core/Database.h"
 #include "server/services/AnalyticsService.h"
 #include "server/services/CloudSaveService.h"
+#include "support/TempFolder.h"
 #include "support/TestServer.h"
+#include "support/Umask.h"
 
 namespace vantor::test {
 namespace {
@@ -50,6 +53,18 @@ TEST_F(PlayerDataTest, AnalyticsEventsWaitForSignInAndOnlyTheLatestAreKept) {
     for (int i = 0; i < server::AnalyticsService::kEventsKept; ++i) ben.analytics.RecordEvent("late", Json::object());
     RunFor(1);
     EXPECT_EQ(database.FindText("SELECT min(name) || count(*) FROM analytics"), "late1000");
+}
+
+TEST(Storage, TheDatabaseAndItsLogsAreTheOwnersAloneWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{0277}}) {
+        const TempFolder folder;
+        const std::string path = folder.Path() + "/server.db";
+        const ScopedUmask umask(mask);
+        server::Database database(path);
+        database.Define("CREATE TABLE t (x)");
+        database.Execute("INSERT INTO t VALUES (?)", 1);
+        for (const char* file : {"", "-wal", "-shm"}) EXPECT_EQ(RightsOf(path + file), "600") << file << mask;
+    }
 }
 
 TEST(Config, AFileOverlaysTheDefaultsAndReachesClients) {

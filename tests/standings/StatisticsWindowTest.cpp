@@ -121,6 +121,25 @@ TEST_F(StatisticsWindowTest, AFinishedGameIsShownExplainedAndFoundAgainByTheNext
     EXPECT_EQ(later.CardTexts(), window.CardTexts());
 }
 
+TEST_F(StatisticsWindowTest, AGameWhoseFileCouldNotBeWrittenIsStillTheOneShown) {
+    GameModel earlier = FinishedGame(GameModel::WonState::Won);
+    earlier.Player.ELO = 1222, earlier.Stats.WonGames = 1, earlier.Stats.LostGames = 0;
+    LastGameStatisticsFile(files, log).SaveLastGameStatisticsLocal(&earlier);
+    const std::string before = files.Read(LastGameStatisticsFile::kFileName).value();
+
+    files.failWrites = true;
+    const GameModel gm = FinishedGame();
+    LastGameStatisticsFile(files, log).SaveLastGameStatisticsLocal(&gm);
+    window.ShowLastGameStatistics(gm);
+    RunFrames(2);
+    files.failWrites = false;
+    EXPECT_EQ(window.CardTexts(),
+              (std::vector<std::string>{"ELO 1198", "ELO CHANGE -12", "GAMES 0 / 1", "WIN RATE 0%"}));
+    EXPECT_EQ(window.HeldLastGame()->eloEvolution.PlayerNewElo, 1198);
+    EXPECT_EQ(files.Read(LastGameStatisticsFile::kFileName), before);
+    EXPECT_EQ(log.Count("Failed to save last-game statistics locally: Cannot write"), 2);
+}
+
 TEST_F(StatisticsWindowTest, TheExportIsWrittenAndTheExplainersPageOpened) {
     window.ExportEloJsonPostAndOpenExplainer();
     EXPECT_TRUE(files.List(StatisticsWindowController::kExportFolder).empty());

@@ -2,16 +2,20 @@
 
 #include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantor::server {
 namespace {
 
-// SQLite would make the file readable by everybody. Its log files take the mode of the main one.
+// SQLite would make the file readable by everybody. Its log files take the mode of the main one. The umask may take
+// rights away from a new file, so the mode is given once more.
 const std::string& Created(const std::string& path) {
     if (path == Database::kInMemory) return path;
     const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file >= 0) ::close(file);
+    if (file < 0) return path;
+    ::fchmod(file, S_IRUSR | S_IWUSR);
+    ::close(file);
     return path;
 }
 
