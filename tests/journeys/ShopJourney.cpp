@@ -8,6 +8,7 @@
 #include "shop/ads/AdWrappers.h"
 #include "shop/economy/EconomyManager.h"
 #include "shop/store/SandboxStoreFront.h"
+#include "shop/widgets/EconomyShopButton.h"
 
 namespace vantor::test {
 namespace {
@@ -313,6 +314,39 @@ TEST(ShopJourney, AnInterstitialHoldsTheExtremeClockUntilItIsClosed) {
     EXPECT_TRUE(world.RunUntil([&] { return model.Stats.TimeUpFails == 1; }, 10));
 }
 
+// A purchase with gold whose answer is lost, or that finds the server gone: the player is told, and sees the server's
+// values wherever they can be read, not the old ones that invite buying again.
+TEST(ShopJourney, APurchaseWithoutAnAnswerSaysSoAndShowsWhatTheServerHolds) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    anna->Tap("btnShop");
+    anna->Until("InventoryLabels/Gold", "777");
+    bool sprung = false;
+    wire::MemoryLink::Conditions& network = anna.link().conditions();
+    network.intercept = [&](const std::string& request) -> std::optional<std::string> {
+        if (!sprung && Contains(request, "\"economy.purchase\"")) sprung = true, network.delaySeconds = 0.5;
+        return std::nullopt;
+    };
+    anna->Tap("BuyHintSmall");
+    ASSERT_TRUE(world.RunUntil([&] { return sprung; }));
+    world.RunFor(0.75);
+    anna.link().Cut();  // the purchase has arrived, its answer is on its way
+    network.delaySeconds = 0;
+    anna->Until("InventoryLabels/Hints", "4", 10);
+    EXPECT_FALSE(anna->Visible("PurchaseNotice"));
+    ExpectAgreement(world, anna);
+    EXPECT_EQ(ServerGold(world, anna), 757);
+
+    network.intercept = [&](const std::string& request) -> std::optional<std::string> {
+        if (Contains(request, "\"economy.purchase\"")) network.silent = true;
+        return std::nullopt;
+    };
+    anna->Tap("BuyHintSmall");
+    ASSERT_TRUE(world.RunUntil([&] { return anna->Visible("PurchaseNotice"); }, 60));
+    EXPECT_EQ(anna->Text("PurchaseNotice"), EconomyShopButton::kServerOutOfReach);
+}
+
 TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAdsAddUp) {
     World world;
     Player& anna = world.AddPlayer();
@@ -322,6 +356,7 @@ TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAds
     anna->Until("InventoryLabels/Gold", "15");
     anna->Tap("BuyHintSmall");
     world.RunFor(5);
+    EXPECT_EQ(anna->Text("PurchaseNotice"), EconomyShopButton::kPurchaseRefused);
     EXPECT_EQ(anna->Text("InventoryLabels/Hints"), "0");
     EXPECT_EQ(ServerCount(world, anna, "HINTS"), 0);
     EXPECT_EQ(ServerGold(world, anna), 15);
