@@ -76,7 +76,7 @@ void BetSettlements::Load() {
         file_ = FromJson<PendingSettlementsFile>(ParseJson(*text));
         if (std::ranges::all_of(file_.pending, IsSendable)) {
             if (!file_.pending.empty())
-                log.Info("[EconomyManager] {} bets are still to be settled.", file_.pending.size());
+                log.Info("[EconomyManager] Bets still to be settled: {}.", file_.pending.size());
             return;
         }
         log.Error("[EconomyManager] {} holds a settlement that cannot be sent.", FileName);
