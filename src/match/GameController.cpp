@@ -35,7 +35,9 @@ struct GameController::Collaborators {
 
 GameController::GameController(SceneObject& object, GameModel& gm, DeckView& dealer, ClientIdentity& profile,
                                MatchChannels& channels)
-    : Component(object), self_(new Collaborators{{*this, runtime(), gm, dealer, profile, channels, ports}}) {}
+    : Component(object), self_(new Collaborators{{*this, runtime(), gm, dealer, profile, channels, ports}}) {
+    ports.goldBalance = [&profile] { return profile.GoldOwned; };
+}
 
 GameController::~GameController() = default;
 

@@ -1,5 +1,6 @@
 #include "match/GameLoop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "match/RoundLoop.h"
 #include "match/save/AutoSave.h"
 #include "profile/ClientIdentity.h"
+#include "rules/Bets.h"
 #include "rules/Levels.h"
 #include "rules/Scoring.h"
 #include "table/DeckView.h"
@@ -50,6 +52,7 @@ Task<> GameLoop::RunGameLoop(bool allowLocalRestore) {
     try {
         initializeGame();
         auto restored = allowLocalRestore ? autoSave_.TryAutoRestoreLocalGameState() : std::nullopt;
+        KeepBetWithinBalance();
         match_.Raise(match_.channels.startMatchEvent);
         co_await playGame(std::move(restored));
     } catch (...) {
@@ -83,6 +86,20 @@ void GameLoop::initializeGame() {
     match_.state = State::rulesdefined;
     resetGameStats(gm);
     gm.Player.breakRuleCounter = gm.Opponent.breakRuleCounter = 0;
+}
+
+// A resumed game brings the bet it began with, from a balance that may have shrunk since, or from an edited file; a
+// start request may come from a window opened before the last settlement. The bet window's own limit against the gold
+// there is now holds for each. A smaller bet stays: raising a stake is not ours to do.
+void GameLoop::KeepBetWithinBalance() {
+    int& bet = match_.gm.Player.BetGold;
+    const std::int64_t balance = match_.ports.goldBalance();
+    const int allowed = std::clamp(bet, 0, LargestBet(balance));
+    if (allowed != bet) {
+        match_.runtime.log.Info("<color=yellow>The bet of {} gold is held to {}, what a balance of {} allows.", bet,
+                                allowed, balance);
+    }
+    bet = allowed;
 }
 
 Task<> GameLoop::playGame(std::optional<LocalGameStateSaveData> restored) {
@@ -163,7 +180,7 @@ void GameLoop::calculateGameWinner() {
 
     const std::int64_t amount = won ? std::int64_t{gm.Player.BetGold} : -std::int64_t{gm.Player.BetGold};
     log.Info("<color=yellow>Gold Won/Lost = {}", amount);
-    profile.GoldOwned += amount;
+    profile.GoldOwned = std::max<std::int64_t>(0, profile.GoldOwned + amount);  // a loss takes at most what there is
     loop().Guarded([&] { match_.ports.settleBet(amount); });
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     void initializeGame();
+    void KeepBetWithinBalance();
     Task<> playGame(std::optional<LocalGameStateSaveData> restored);
     Task<> ContinueRestoredRound(LocalGameStateSaveData save);
     Task<> ShuffleLocally();

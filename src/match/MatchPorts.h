@@ -18,6 +18,9 @@ struct CameraZoom {
 struct MatchPorts {
     // Gold won or, if negative, lost. The profile's `GoldOwned` has already been changed.
     std::function<void(std::int64_t amount)> settleBet = [](std::int64_t) {};
+    // The gold that the bet window offers a stake from, -1 while unknown; a match holds its bet to the same limits.
+    // The controller starts it as the profile's `GoldOwned`.
+    std::function<std::int64_t()> goldBalance;
     // Called once the result and the ratings are in the model, before `wonGameEvent`.
     std::function<void(const GameModel&)> saveLastGameStatistics = [](const GameModel&) {};
     // Stored with every save.

@@ -48,12 +48,14 @@ void BuildShopWindow(SceneObject& place, ShopDependencies use) {
         OfferParts permanent, week, fourWeeks;
         SceneObject* header = nullptr;
         ui::Label* status = nullptr;
+        ui::Label* notice = nullptr;
     } offers;
     // clang-format off
     Window({
         .title = "Shop",
         .header = {Row({}).Named("InventoryLabels").Out(offers.header).Height(36).Gap(theme::kSmallGap)},
         .body = {
+            Caption().As("PurchaseNotice", offers.notice).Tint(theme::OrangeColor).Centered().CollapseWhenEmpty(),
             Column({
                 Section("Hints: the game suggests your next card", {
                     Offer("BuyHintSmall", icons::kHint, offers.hintSmall),
@@ -99,6 +101,7 @@ void BuildShopWindow(SceneObject& place, ShopDependencies use) {
     for (const auto& [parts, type] : packs) {
         auto& button = parts->object->Add<EconomyShopButton>(use.services, use.economy, &use.store, type, parts->amount,
                                                              parts->price);
+        button.noticeLabel = offers.notice;
         Connect(*parts, [&button] { button.Click(); });
     }
 

@@ -4,9 +4,11 @@
 #include "base/Text.h"
 #include "journeys/Steps.h"
 #include "match/GameController.h"
+#include "rules/Bets.h"
 #include "shop/ads/AdWrappers.h"
 #include "shop/economy/EconomyManager.h"
 #include "shop/store/SandboxStoreFront.h"
+#include "shop/widgets/EconomyShopButton.h"
 
 namespace vantor::test {
 namespace {
@@ -67,6 +69,27 @@ void WinAndLoseABet(World& world, Player& player) {
     CloseGameEndWindows(world, player);
     player->Tap("chkSelfPlay");
     player->Tap("chkFastPlay");
+}
+
+// The game and its ads run on until the match is over.
+void AwaitTheEnd(World& world, Player& player) {
+    const GameController& match = *player.app().game.gameController;
+    const auto endsOrShowsAd = [&] { return !match.IsMatchRunning() || player->Visible("Interstitial/Close"); };
+    while (world.RunUntil(endsOrShowsAd) && match.IsMatchRunning()) player->Tap("Interstitial/Close");
+    if (player->Visible("Interstitial/Close")) player->Tap("Interstitial/Close");
+}
+
+// The bet that the window shows at its maximum.
+std::string BetTheMost(Player& player, const std::string& level) {
+    for (const char* close : {"LeaderBoard/onOkClick", "Statistics/onOkClick"}) {
+        if (player->Visible(close)) player->Tap(close);
+    }
+    player->Tap("btnStartGame");
+    player->Tap("ButtonLevel_" + level);
+    player->Tap("BetWindow/SetMaxAmount");
+    std::string bet = player->Text("betGoldAmount");
+    player->Tap("BetWindow/DoBet");
+    return bet;
 }
 
 // Once the store has given its prices.
@@ -138,6 +161,95 @@ TEST(ShopJourney, BetsHintsGoldAndTheAdRemovalAgreeEverywhereAndOutliveARestart)
     EXPECT_EQ(anna.log.Text(LogLevel::Error), "");
 }
 
+// The most at Normal, left unfinished; the most at Extreme, lost; then Normal resumed after a restart. The resumed game
+// stakes what the balance allows now, so its result, won or lost, reaches the server in full. An edited save is held
+// to the same limit.
+TEST(ShopJourney, AResumedGameStakesWhatTheBalanceAllowsNowAndItsResultIsCollected) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    EXPECT_EQ(BetTheMost(anna, "Normal"), "699");
+    ASSERT_TRUE(AwaitMyMove(world, anna));
+    anna.Restart();
+    ReachMenu(anna);
+
+    // Never moving, she loses every round on time.
+    EXPECT_EQ(BetTheMost(anna, "Extreme"), "699");
+    AwaitTheEnd(world, anna);
+    EXPECT_EQ(anna.app().model.PlayerWonLastGame, GameModel::WonState::Lost);
+    ExpectAgreement(world, anna);
+    ASSERT_EQ(ServerGold(world, anna), 78);
+
+    anna.Restart();
+    ReachMenu(anna);
+    PlaceBet(anna, "Normal");
+    anna->Tap("ResumeWindow/OnResumeClicked");
+    const GameModel& model = anna.app().model;
+    EXPECT_EQ(model.Player.BetGold, 70);
+    anna->Tap("chkFastPlay");
+    anna->Wait(2);  // the camera glides back to the table
+    PlayToTheEnd(world, anna);
+    const bool won = model.PlayerWonLastGame == GameModel::WonState::Won;
+    ExpectAgreement(world, anna);
+    EXPECT_EQ(ServerGold(world, anna), won ? 148 : 8);
+    EXPECT_TRUE(anna.app().game.economy->PendingSettlements().empty());
+    EXPECT_FALSE(anna.log.Has("too little GOLD"));
+    CloseGameEndWindows(world, anna);
+    anna->Tap("chkFastPlay");
+
+    // A bet of a million written into the save by hand.
+    const std::int64_t gold = ServerGold(world, anna);
+    PlaceBet(anna, "Normal");
+    ASSERT_TRUE(AwaitMyMove(world, anna));
+    anna.Quit();
+    Json save = ParseJson(anna.files.contents.at("game_state_level_4.json"));
+    save["player"]["betGold"] = 1'000'000;
+    anna.files.contents["game_state_level_4.json"] = DumpJson(save);
+    anna.Launch();
+    ReachMenu(anna);
+    PlaceBet(anna, "Normal");
+    anna->Tap("ResumeWindow/OnResumeClicked");
+    EXPECT_EQ(anna.app().model.Player.BetGold, LargestBet(gold));
+    EXPECT_TRUE(anna.log.Has("The bet of 1000000 gold is held to"));
+}
+
+// The server is out of reach as the game ends. The bet waits on the device, over a restart, and is collected once.
+TEST(ShopJourney, ABetThatFindsTheServerAwayIsSettledOnceAfterARestart) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    bool away = false;
+    wire::MemoryLink::Conditions& network = anna.link().conditions();
+    network.intercept = [&](const std::string& request) -> std::optional<std::string> {
+        if (Contains(request, "\"adjustCurrency\"")) away = network.silent = true;
+        return std::nullopt;
+    };
+    anna->Tap("chkSelfPlay");
+    anna->Tap("chkFastPlay");
+    PlaceBet(anna, "Normal");
+    const GameModel& model = anna.app().model;
+    const int bet = model.Player.BetGold;
+    ASSERT_GT(bet, 0);
+    AwaitTheEnd(world, anna);
+    const bool won = model.PlayerWonLastGame == GameModel::WonState::Won;
+    world.RunFor(2 * BetSettlements::kRetrySeconds);
+    ASSERT_TRUE(away);
+    EXPECT_EQ(anna.app().game.economy->PendingSettlements().size(), 1);
+    anna.Kill();
+
+    anna.network = {};
+    anna.Launch();
+    ReachMenu(anna);
+    world.RunFor(5);
+    EXPECT_EQ(ServerGold(world, anna), 777 + (won ? bet : -bet));
+    ExpectAgreement(world, anna);
+    EXPECT_TRUE(anna.app().game.economy->PendingSettlements().empty());
+    anna.Restart();
+    ReachMenu(anna);
+    ExpectAgreement(world, anna);
+    EXPECT_EQ(ServerGold(world, anna), 777 + (won ? bet : -bet));
+}
+
 // The game is killed at each step of a purchase of 500 gold; after the restart the gold is there exactly once.
 TEST(ShopJourney, AGoldPurchaseCutOffAtAnyStepIsGrantedOnceAfterARestart) {
     struct Cut {
@@ -202,6 +314,39 @@ TEST(ShopJourney, AnInterstitialHoldsTheExtremeClockUntilItIsClosed) {
     EXPECT_TRUE(world.RunUntil([&] { return model.Stats.TimeUpFails == 1; }, 10));
 }
 
+// A purchase with gold whose answer is lost, or that finds the server gone: the player is told, and sees the server's
+// values wherever they can be read, not the old ones that invite buying again.
+TEST(ShopJourney, APurchaseWithoutAnAnswerSaysSoAndShowsWhatTheServerHolds) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    anna->Tap("btnShop");
+    anna->Until("InventoryLabels/Gold", "777");
+    bool sprung = false;
+    wire::MemoryLink::Conditions& network = anna.link().conditions();
+    network.intercept = [&](const std::string& request) -> std::optional<std::string> {
+        if (!sprung && Contains(request, "\"economy.purchase\"")) sprung = true, network.delaySeconds = 0.5;
+        return std::nullopt;
+    };
+    anna->Tap("BuyHintSmall");
+    ASSERT_TRUE(world.RunUntil([&] { return sprung; }));
+    world.RunFor(0.75);
+    anna.link().Cut();  // the purchase has arrived, its answer is on its way
+    network.delaySeconds = 0;
+    anna->Until("InventoryLabels/Hints", "4", 10);
+    EXPECT_FALSE(anna->Visible("PurchaseNotice"));
+    ExpectAgreement(world, anna);
+    EXPECT_EQ(ServerGold(world, anna), 757);
+
+    network.intercept = [&](const std::string& request) -> std::optional<std::string> {
+        if (Contains(request, "\"economy.purchase\"")) network.silent = true;
+        return std::nullopt;
+    };
+    anna->Tap("BuyHintSmall");
+    ASSERT_TRUE(world.RunUntil([&] { return anna->Visible("PurchaseNotice"); }, 60));
+    EXPECT_EQ(anna->Text("PurchaseNotice"), EconomyShopButton::kServerOutOfReach);
+}
+
 TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAdsAddUp) {
     World world;
     Player& anna = world.AddPlayer();
@@ -211,6 +356,7 @@ TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAds
     anna->Until("InventoryLabels/Gold", "15");
     anna->Tap("BuyHintSmall");
     world.RunFor(5);
+    EXPECT_EQ(anna->Text("PurchaseNotice"), EconomyShopButton::kPurchaseRefused);
     EXPECT_EQ(anna->Text("InventoryLabels/Hints"), "0");
     EXPECT_EQ(ServerCount(world, anna, "HINTS"), 0);
     EXPECT_EQ(ServerGold(world, anna), 15);

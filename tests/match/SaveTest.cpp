@@ -93,6 +93,39 @@ TEST_F(SavedGame, ASaveAfterARoundGoesOnWithTheNextOneOrEndsTheGame) {
     EXPECT_FALSE(HasSave(kLevelNormal));
 }
 
+// The bet window's limit holds for the bet that a game settles, also when the game is resumed after the balance shrank
+// or its file was edited, so a loss never takes more than there is and a win pays only an allowed stake.
+TEST_F(SavedGame, AStartedOrResumedBetIsHeldToWhatTheBalanceAllowsNow) {
+    Start(kLevelNormal);
+    ASSERT_TRUE(PlayRound());
+    controller.OnAbnormalGameEventEnded();
+    Save decided = Load(kLevelNormal);
+    decided.player->gamePoints = 0;
+    decided.opponent->gamePoints = 7;
+    const struct {
+        std::int64_t gold;
+        int saved;
+        int lost;
+    } cases[] = {{777, 1'000'000, 699}, {78, 699, 70}, {5, 3, 3}, {0, 50, 0}, {777, 30, 30}};
+    std::int64_t settled = 0;
+    controller.ports.settleBet = [&](std::int64_t amount) { settled = amount; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        profile.GoldOwned = c.gold;
+        decided.player->betGold = c.saved;
+        Store(decided);
+        Start(kLevelNormal);
+        ASSERT_TRUE(RunToTheEnd());
+        EXPECT_EQ(settled, -c.lost);
+        EXPECT_EQ(profile.GoldOwned, c.gold - c.lost);
+    }
+
+    // A start request from a bet window that was opened before the balance fell.
+    profile.GoldOwned = 100;
+    controller.OnButtonStartGameClicked(nullptr, 500);
+    EXPECT_EQ(gm.Player.BetGold, 90);
+}
+
 TEST_F(SavedGame, ABigDeckComesBackWholeAfterARoundWithTheSmallOne) {
     Start(kLevelHard);
     PlayUntil([this] { return gm.cardsPlayedInRoundCount > 6; });

@@ -35,6 +35,25 @@ TEST_F(EconomyTest, TheScriptsChangeABalanceButNeverBelowZero) {
     EXPECT_EQ(Await(Script("adjustCurrency", "amount", 1))["newBalance"], 2147483648);
 }
 
+// A game's bet carries an id: sent again after a lost answer it changes nothing, and a loss takes at most what there
+// is.
+TEST_F(EconomyTest, ASettlementIsAppliedOnceAndALossTakesAtMostTheBalance) {
+    const auto settle = [&](const std::string& id, int amount) {
+        return anna.services.functions.CallEndpointAsync(
+            "adjustCurrency", {{"currencyId", "GOLD"}, {"amount", amount}, {"settlementId", id}});
+    };
+    EXPECT_EQ(Await(settle("won", 30))["newBalance"], 807);
+    EXPECT_EQ(Await(settle("won", 30))["newBalance"], 807);
+    EXPECT_EQ(Await(settle("lost", -1000))["newBalance"], 0);
+    EXPECT_EQ(Await(settle("won", 30))["newBalance"], 0);
+    EXPECT_EQ(Await(server.AddPlayer().services.functions.CallEndpointAsync(
+                  "adjustCurrency", {{"currencyId", "GOLD"}, {"amount", 5}, {"settlementId", "won"}}))["newBalance"],
+              782);
+    EXPECT_EQ(RefusalOf(*this, settle("", 5)), "BadRequest");
+    EXPECT_EQ(RefusalOf(*this, settle(std::string(65, 'x'), 5)), "BadRequest");
+    EXPECT_EQ(Gold(), 0);
+}
+
 TEST_F(EconomyTest, APurchaseHappensWholeOrNotAtAll) {
     Await(Script("setCurrency", "value", 69));
     Await(economy.MakeVirtualPurchaseAsync("BUY_HINT_DEFAULTPACKAGE"));

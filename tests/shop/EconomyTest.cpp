@@ -74,7 +74,7 @@ TEST_F(Economy, AHintsCountWhoseLaterPageFailsKeepsTheValueBefore) {
     EXPECT_EQ(economy.HintsCount(), 108);
 }
 
-TEST_F(Economy, ABetIsSettledOnTheServerAndAFailedSettlementIsAWarning) {
+TEST_F(Economy, ABetIsSettledOnTheServerAndALossTakesAtMostTheBalance) {
     Refresh();
     test.Await(economy.SettleBetAsync(30));
     EXPECT_EQ(economy.GoldBalance(), 807);
@@ -84,12 +84,68 @@ TEST_F(Economy, ABetIsSettledOnTheServerAndAFailedSettlementIsAWarning) {
     test.Await(economy.SettleBetAsync(0));
     EXPECT_EQ(anna.CountCalls("adjustCurrency"), 3);
 
+    test.Await(economy.SettleBetAsync(-1000));
+    EXPECT_EQ(ServerGold(), 0);
+    EXPECT_EQ(economy.GoldBalance(), 0);
+    EXPECT_EQ(profile.Identity().GoldOwned, 0);
+    EXPECT_TRUE(economy.PendingSettlements().empty());
+}
+
+// Refused, timed out or cut off: the settlement stays on file, over a restart too, until the server has taken it.
+TEST_F(Economy, AFailedSettlementIsKeptOverARestartAndSentAgainUntilTheServerTakesIt) {
+    Refresh();
+    anna.Fail("adjustCurrency", 1);
+    test.Await(economy.SettleBetAsync(30));
+    EXPECT_EQ(economy.PendingSettlements().size(), 1);
+    EXPECT_EQ(ServerGold(), 777);
+    test.RunFor(BetSettlements::kRetrySeconds + 1);
+    EXPECT_EQ(ServerGold(), 807);
+    EXPECT_EQ(economy.GoldBalance(), 807);
+    EXPECT_TRUE(economy.PendingSettlements().empty());
+
     anna.Fail("adjustCurrency");
-    test.Await(economy.SettleBetAsync(-40));
-    EXPECT_EQ(economy.GoldBalance(), 757);
-    EXPECT_EQ(ServerGold(), 757);
-    EXPECT_EQ(test.log.Count("Settling the bet of -40 GOLD failed"), 1);
-    EXPECT_EQ(anna.CountCalls("adjustCurrency"), 4);
+    auto before = std::make_unique<EconomyManager>(anna.services, profile, [] { return nullptr; });
+    test.Await(before->SettleBetAsync(-40));
+    before.reset();
+    anna.StopFailing();
+    EconomyManager after{anna.services, profile, [] { return nullptr; }};
+    ASSERT_EQ(after.PendingSettlements().size(), 1);
+    EXPECT_EQ(after.PendingSettlements()[0].amount, -40);
+    test.Await(after.RefreshEconomySnapshotAsync(true, false));
+    test.RunFor(1);
+    EXPECT_EQ(ServerGold(), 767);
+    EXPECT_EQ(after.GoldBalance(), 767);
+    EXPECT_EQ(profile.Identity().GoldOwned, 767);
+    EXPECT_TRUE(after.PendingSettlements().empty());
+    EXPECT_EQ(FromJson<PendingSettlementsFile>(ParseJson(*anna.ownFiles.Read(BetSettlements::FileName))).pending.size(),
+              0);
+}
+
+// The server applied it, but its answer never came: sent again under the same id, it pays once.
+TEST_F(Economy, ASettlementWhoseAnswerWasLostPaysOnce) {
+    Refresh();
+    anna.link.conditions().delaySeconds = 0.5;
+    const Task<> settling = economy.SettleBetAsync(30);
+    test.RunFor(0.75);
+    anna.link.Cut();
+    anna.link.conditions().delaySeconds = 0;
+    test.Await(settling);
+    EXPECT_EQ(ServerGold(), 807);
+    EXPECT_EQ(economy.PendingSettlements().size(), 1);
+    test.RunFor(BetSettlements::kRetrySeconds + 1);
+    EXPECT_EQ(anna.CountCalls("adjustCurrency"), 2);
+    EXPECT_EQ(ServerGold(), 807);
+    EXPECT_EQ(economy.GoldBalance(), 807);
+    EXPECT_TRUE(economy.PendingSettlements().empty());
+}
+
+// A damaged file sends nothing and is kept aside, not overwritten by the next settlement.
+TEST_F(Economy, AnUnreadableFileOfSettlementsIsSetAside) {
+    anna.ownFiles.contents[BetSettlements::FileName] = R"({"pending": [{"id": "a", "amount": 99999999999}]})";
+    EconomyManager damaged{anna.services, profile, [] { return nullptr; }};
+    EXPECT_TRUE(damaged.PendingSettlements().empty());
+    EXPECT_TRUE(anna.ownFiles.Exists("economy/settlements.unreadable-1.json"));
+    EXPECT_TRUE(test.log.Has("holds a settlement that cannot be sent"));
 }
 
 TEST_F(Economy, CurrencyWritesRefuseWhatIsNoCurrency) {

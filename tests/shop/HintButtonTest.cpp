@@ -53,5 +53,29 @@ TEST_F(HintButton, AClickSpendsOneAndHelpsOnceAndAnEmptyButtonRefuses) {
     EXPECT_EQ(label.Text(), "10");
 }
 
+// A spend on the server is quicker than a second tap, and the help of one turn does not change with it.
+TEST_F(HintButton, TwoQuickTapsSpendOneForTheTurnAndTheNextTurnMaySpendAgain) {
+    Await(economy.BuyHintSmallAsync());
+    auto& hints = button.object().Add<ButtonHintsAndIndicatorsController>(
+        economy, ButtonHintsAndIndicatorsController::ConsumableType::Hints, &label);
+    hints.onHintAvailableClicked = [this] { ++helped; };
+    RunFor(1);
+    Click();
+    RunFor(0.026);
+    Click();
+    RunFor(1);
+    EXPECT_EQ(helped, 1);
+    EXPECT_EQ(label.Text(), "3");
+    EXPECT_EQ(anna.CountCalls("economy.deleteInstance"), 1);
+
+    button.object().SetActive(false);
+    button.object().SetActive(true);
+    RunFor(1);
+    Click();
+    RunFor(1);
+    EXPECT_EQ(helped, 2);
+    EXPECT_EQ(label.Text(), "2");
+}
+
 }  // namespace
 }  // namespace vantor::test

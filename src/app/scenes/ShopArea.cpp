@@ -91,7 +91,9 @@ void BuildShopArea(App& app) {
     economy.OnBalancesUpdated.Connect([&ui] { ui.updateUserInfo(); }).Release();
     BuildShopWindow(*ui.screen.Shop, {app.services, economy, store, app.identity, app.remoteConfig.ads});
 
-    app.game.gameController->ports.settleBet = [&economy](std::int64_t amount) { economy.SettleBetAsync(amount); };
+    MatchPorts& match = app.game.gameController->ports;
+    match.settleBet = [&economy](std::int64_t amount) { economy.SettleBetAsync(amount); };
+    match.goldBalance = ui.ports.goldBalance;  // the bet window's balance
     ConnectHelpButtons(app, economy);
     ConnectAccount(app, economy, store);
 }

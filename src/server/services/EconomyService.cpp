@@ -1,5 +1,7 @@
 #include "server/services/EconomyService.h"
 
+#include <algorithm>
+
 namespace vantor::server {
 namespace {
 
@@ -32,7 +34,10 @@ EconomyService::EconomyService(ServiceContext context, const EconomyConfig& conf
         CREATE INDEX IF NOT EXISTS inventory_by_player ON inventory (player, item);
         CREATE TABLE IF NOT EXISTS redemptions (
             player TEXT NOT NULL, order_id TEXT NOT NULL, purchase TEXT NOT NULL, cost INTEGER NOT NULL,
-            currency TEXT NOT NULL, PRIMARY KEY (player, order_id)) WITHOUT ROWID)");
+            currency TEXT NOT NULL, PRIMARY KEY (player, order_id)) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS settlements (
+            seq INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL, settlement TEXT NOT NULL,
+            UNIQUE (player, settlement)))");
     Dispatcher& dispatcher = context.dispatcher;
     dispatcher.Handle(*this, &EconomyService::Configuration);
     dispatcher.Handle(*this, &EconomyService::Balances);
@@ -104,7 +109,28 @@ void EconomyService::Redeem(const Caller& caller, const wire::RedeemStorePurchas
 
 CurrencyResult EconomyService::AdjustCurrency(const Caller& caller, const CurrencyChange& change) {
     Require(change.amount.has_value(), ErrorCode::BadRequest, "The amount is missing.");
+    if (change.settlementId) return Settle(caller.playerId, change.currencyId, *change.settlementId, *change.amount);
     return {change.currencyId, Add(caller.playerId, change.currencyId, *change.amount)};
+}
+
+// A repeat answers with the balance as it is now, which is what the client mirrors.
+CurrencyResult EconomyService::Settle(const std::string& playerId, const std::string& currencyId,
+                                      const std::string& settlementId, std::int64_t amount) {
+    Require(!settlementId.empty() && settlementId.size() <= kMaxSettlementIdBytes, ErrorCode::BadRequest,
+            "Not a settlement id.");
+    std::int64_t balance = 0;
+    database_.Transact([&] {
+        balance = Balance(playerId, currencyId);
+        const int added = database_.Execute("INSERT OR IGNORE INTO settlements (player, settlement) VALUES (?, ?)",
+                                            playerId, settlementId);
+        if (added == 0) return;
+        balance = Add(playerId, currencyId, std::max(amount, -balance));
+        database_.Execute(
+            "DELETE FROM settlements WHERE player = ? AND seq <= "
+            "(SELECT seq FROM settlements WHERE player = ? ORDER BY seq DESC LIMIT 1 OFFSET ?)",
+            playerId, playerId, kKeptSettlements);
+    });
+    return {currencyId, balance};
 }
 
 CurrencyResult EconomyService::SetCurrency(const Caller& caller, const CurrencyChange& change) {

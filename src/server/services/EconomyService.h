@@ -6,13 +6,15 @@
 
 namespace vantor::server {
 
-// The arguments of the two currency scripts, and their answer.
+// The arguments of the two currency scripts, and their answer. An adjustment with a `settlementId` settles a game's
+// bet: it is applied once however often it is sent, and a loss takes at most what the player has.
 struct CurrencyChange {
     std::string currencyId;
     std::optional<int> amount;
     std::optional<int> value;
+    std::optional<std::string> settlementId;
 };
-VANTOR_RECORD(CurrencyChange, currencyId, amount, value)
+VANTOR_RECORD(CurrencyChange, currencyId, amount, value, settlementId)
 
 struct CurrencyResult {
     std::string currencyId;
@@ -25,6 +27,9 @@ public:
     static constexpr int kMaxPageSize = 100;
     static constexpr int kMaxInstances = 10'000;
     static constexpr int kMaxRedemptions = 10'000;
+    static constexpr std::size_t kMaxSettlementIdBytes = 64;
+    // A client retries its oldest unanswered settlement first, so a player's latest ones are all it can repeat.
+    static constexpr int kKeptSettlements = 1'000;
 
     EconomyService(ServiceContext context, const EconomyConfig& config);
 
@@ -37,6 +42,8 @@ private:
     void Redeem(const Caller& caller, const wire::RedeemStorePurchase& request);
     CurrencyResult AdjustCurrency(const Caller& caller, const CurrencyChange& change);
     CurrencyResult SetCurrency(const Caller& caller, const CurrencyChange& change);
+    CurrencyResult Settle(const std::string& playerId, const std::string& currencyId, const std::string& settlementId,
+                          std::int64_t amount);
 
     std::int64_t Balance(const std::string& playerId, const std::string& currencyId);
     std::int64_t Add(const std::string& playerId, const std::string& currencyId, std::int64_t amount);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "rules/Bets.h"
 #include "shell/UIPorts.h"
 #include "widgets/Widgets.h"
 
@@ -38,10 +39,10 @@ void BetWindowController::Open() {
 }
 
 void BetWindowController::SetUp() {
-    const float maximum = _maxBetPerc * static_cast<float>(ports_.goldBalance());
-    goldSLider->SetMax(maximum);
-    goldSLider->SetMin(maximum > _minBet ? _minBet : 0);
-    Offer(maximum * _betDefaultPerc);
+    const BetLimits limits = BetLimitsFor(ports_.goldBalance());
+    goldSLider->SetMax(limits.maximum);
+    goldSLider->SetMin(limits.minimum);
+    Offer(limits.maximum * _betDefaultPerc);
 }
 
 void BetWindowController::SetMaxAmount() {

@@ -26,8 +26,7 @@ public:
     void DoBet();
 
 private:
-    static constexpr int _minBet = 7;
-    static constexpr float _maxBetPerc = 0.9F;
+    // The limits themselves are BetLimitsFor's, which the match applies too.
     static constexpr float _betDefaultPerc = 0.5F;
 
     void Offer(float amount);

@@ -1,4 +1,4 @@
-// Currency writes through the scripts "adjustCurrency" and "setCurrency", and the game's bet.
+// Currency writes through the scripts "adjustCurrency" and "setCurrency", and the game's bet (BetSettlements).
 #include <limits>
 
 #include "base/Json.h"
@@ -66,16 +66,16 @@ Task<std::int64_t> EconomyManager::WriteCurrency(std::string script, std::string
     co_return newBalance;
 }
 
-// Nobody waits for the settlement, so its failure would otherwise go unseen.
+// The settlement is on file before anything is sent, so neither a failure nor a restart loses it.
 Task<> EconomyManager::SettleBetAsync(std::int64_t amount) {
+    settlements_.Add(amount);
     try {
-        co_await AddAsync(CurrenciesValue::gold, amount);
+        co_await EnsureReadyAsync({});
     } catch (const std::exception& error) {
-        loop().log().Warning(
-            "[EconomyManager] Settling the bet of {} GOLD failed; the server's balance is unchanged and nothing "
-            "retries it: {}",
-            amount, error.what());
+        loop().log().Warning("[EconomyManager] The economy is not ready for the bet of {} GOLD: {}", amount,
+                             error.what());
     }
+    co_await settlements_.SendPending();
 }
 
 Task<std::int64_t> EconomyManager::GetBalanceAsync(std::string currencyId, bool forceRefresh, CancellationToken token) {

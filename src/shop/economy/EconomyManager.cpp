@@ -13,7 +13,11 @@ EconomyManager::EconomyManager(cloud::Services& services, ClientIdentityManager&
       services_(services),
       profile_(profile),
       findAuthenticator_(std::move(findAuthenticator)),
-      clock_(services.runtime.clock) {}
+      clock_(services.runtime.clock),
+      settlements_(services, [this](std::int64_t balance) {
+          UpdateCacheAfterWrite(GoldCurrencyId, balance);
+          UploadIdentityMirrorToCloudSaveAsync("Currency add GOLD", {});
+      }) {}
 
 Task<> EconomyManager::InitializeAsync(CancellationToken token) {
     const Log& log = loop().log();
@@ -33,6 +37,7 @@ Task<> EconomyManager::InitializeAsync(CancellationToken token) {
         co_await services_.economy.GetConfigurationAsync();
         _isInitialized = true;
         log.Info("[EconomyManager] ✅ Initialized.");
+        if (!settlements_.Pending().empty()) settlements_.SendPending();  // left by an earlier run
     } catch (const std::exception& error) {
         log.Error("[EconomyManager] ❌ Initialization failed: {}", error.what());
         throw;

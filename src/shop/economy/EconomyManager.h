@@ -20,6 +20,7 @@
 #include "base/Semaphore.h"
 #include "base/Signal.h"
 #include "base/Task.h"
+#include "shop/economy/BetSettlements.h"
 #include "wire/messages/Economy.h"
 
 namespace vantor {
@@ -103,8 +104,10 @@ public:
     Task<std::int64_t> AddAsync(std::string currencyId, std::int64_t amount, CancellationToken token = {});
     Task<std::int64_t> SpendAsync(std::string currencyId, std::int64_t amount, CancellationToken token = {});
     Task<std::int64_t> SetAsync(std::string currencyId, std::int64_t absoluteValue, CancellationToken token = {});
-    // The bet of a finished game, already booked in the profile. Not retried; a failure is a warning.
+    // The bet of a finished game, already booked in the profile. Kept until the server has acknowledged it, across
+    // restarts, and applied there once; completes when it is, or at its first failure.
     Task<> SettleBetAsync(std::int64_t amount);
+    const std::vector<PendingSettlement>& PendingSettlements() const { return settlements_.Pending(); }
     // The cached balance while fresh, else the server's; -1 when the server has no such currency.
     Task<std::int64_t> GetBalanceAsync(std::string currencyId, bool forceRefresh, CancellationToken token = {});
     Task<std::map<std::string, std::int64_t>> GetAllBalancesAsync(bool forceRefresh, CancellationToken token = {});
@@ -217,6 +220,7 @@ private:
     std::map<std::string, std::int64_t> _balanceCache;
     Semaphore _economyRefreshSemaphore;
     std::set<std::string> _virtualPurchasesInFlight;
+    BetSettlements settlements_;
 };
 
 }  // namespace vantor

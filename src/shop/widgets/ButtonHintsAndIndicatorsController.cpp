@@ -21,6 +21,7 @@ const char* ButtonHintsAndIndicatorsController::DisplayName() const {
 
 // What the economy knows shows at once; the count that it reads follows.
 void ButtonHintsAndIndicatorsController::OnEnable() {
+    helpedThisTurn_ = false;
     balancesUpdated_ = economy_.OnBalancesUpdated.Connect([this] { RefreshCountAsync(); });
     const std::int32_t known =
         consumableType == ConsumableType::IndicatorShows ? economy_.IndicatorShowsCount() : economy_.HintsCount();
@@ -48,11 +49,17 @@ Task<> ButtonHintsAndIndicatorsController::RefreshCountAsyncTask() {
     }
 }
 
-// A spend that is still running takes no second click; a spend in flight ends even if the button is hidden.
+// A spend that is still running takes no second click; a spend in flight ends even if the button is hidden. The help of
+// one turn is bought once: the screen shows the button anew for each turn of the player's, and until then a second tap,
+// however soon after the first, spends nothing.
 Task<> ButtonHintsAndIndicatorsController::OnButtonClickedAsync() {
     if (isConsuming) co_return;
     if (availableCount <= 0) {
         log().Info("ButtonHintController: No {} available.", DisplayName());
+        co_return;
+    }
+    if (helpedThisTurn_) {
+        log().Info("ButtonHintController: The {} of this turn has been given already.", DisplayName());
         co_return;
     }
     isConsuming = true;
@@ -66,6 +73,7 @@ Task<> ButtonHintsAndIndicatorsController::OnButtonClickedAsync() {
         log().Error("ButtonHintController: Exception while consuming {}: {}", DisplayName(), error.what());
     }
     if (!spent) co_return;
+    helpedThisTurn_ = true;
     availableCount = std::max(0, availableCount - 1);
     if (availableHintsLabel) availableHintsLabel->SetText(std::to_string(availableCount));
     if (onHintAvailableClicked) onHintAvailableClicked();

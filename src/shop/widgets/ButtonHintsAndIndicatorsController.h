@@ -1,5 +1,6 @@
 // The hint and the indicator-show buttons of a running game. Each shows how many the player owns, spends exactly one
-// on a click, and only then lets the game help.
+// on a click, and only then lets the game help: once for each time the screen shows it, which it does at each of the
+// player's turns.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,7 @@ private:
     Connection click_, balancesUpdated_;
     std::int32_t availableCount = 0;
     bool isConsuming = false;
+    bool helpedThisTurn_ = false;  // since the button was last shown
 };
 
 }  // namespace vantor

@@ -163,13 +163,45 @@ void EconomyShopButton::BuyGold(void (IAPBootstrap::*buy)()) {
     (iapBootstrap->*buy)();
 }
 
-// The economy logs what goes wrong; the shop's header shows what went right.
+// A second tap while the first one's purchase is on its way buys nothing.
 Task<> EconomyShopButton::Buy(std::string purchaseId) {
+    if (isBuying) co_return;
+    isBuying = true;
+    const auto done = Finally([this] { isBuying = false; });
     log().Info("EconomyShopButton: Buying {}", purchaseId);
+    Notify("");
+    const std::int32_t ownedBefore = OwnedCount(purchaseId);
+    bool bought = false;
     try {
-        co_await economy_.MakeVirtualPurchaseAsync(purchaseId);
+        bought = co_await economy_.MakeVirtualPurchaseAsync(purchaseId);
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): logged by the economy
     }
+    if (!bought) co_await ShowWhatTheServerHolds(purchaseId, ownedBefore);
+}
+
+// The purchase, its answer or the refresh after it failed, so the screen may hold a balance from before, which
+// invites a second purchase. The player learns of it, and sees the server's values where they can be read.
+Task<> EconomyShopButton::ShowWhatTheServerHolds(std::string purchaseId, std::int32_t ownedBefore) {
+    try {
+        co_await economy_.RefreshEconomySnapshotAsync(true, false);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): logged by the economy
+        Notify(kServerOutOfReach);
+        co_return;
+    }
+    // The server may have granted the pack although its answer, or the refresh after it, was lost.
+    const std::int32_t owned = OwnedCount(purchaseId);
+    if (ownedBefore >= 0 && owned > ownedBefore) co_return;
+    Notify(ownedBefore >= 0 ? kPurchaseRefused : kPurchaseUnconfirmed);
+}
+
+std::int32_t EconomyShopButton::OwnedCount(const std::string& purchaseId) const {
+    const bool hints =
+        purchaseId == EconomyManager::HintPurchaseSmallId || purchaseId == EconomyManager::HintPurchaseDefaultId;
+    return hints ? economy_.HintsCount() : economy_.IndicatorShowsCount();
+}
+
+void EconomyShopButton::Notify(const std::string& text) {
+    if (noticeLabel) noticeLabel->SetText(text);
 }
 
 Task<> EconomyShopButton::RefreshLabelsAsync() {

@@ -60,12 +60,24 @@ public:
     ui::Label* amountLabel;
     EconomyButtonType economyButtonType;
     IAPBootstrap* iapBootstrap;
+    // Tells the player when a purchase with gold failed; the shop's one notice line, shared by its offers.
+    ui::Label* noticeLabel = nullptr;
+
+    static constexpr const char* kPurchaseRefused =
+        "The purchase did not go through. The shop shows what the server holds.";
+    static constexpr const char* kPurchaseUnconfirmed =
+        "The purchase could not be confirmed. The shop shows what the server holds.";
+    static constexpr const char* kServerOutOfReach =
+        "The purchase could not be confirmed, and the server is out of reach: the shop may show old values.";
 
 private:
     void Start() override { RefreshLabelsAsync(); }
     void OnEnable() override;
     void OnDisable() override;
     Task<> Buy(std::string purchaseId);
+    Task<> ShowWhatTheServerHolds(std::string purchaseId, std::int32_t ownedBefore);
+    std::int32_t OwnedCount(const std::string& purchaseId) const;
+    void Notify(const std::string& text);
     Task<bool> WaitUntilSignedInAsync();
     Task<> WaitUntilIapInitializedAsync();
     Task<std::string> GetVirtualPurchasePriceAsync(std::string purchaseId);
@@ -76,6 +88,7 @@ private:
     EconomyManager& economy_;
     Connection iapInitialized_;
     bool isRefreshingLabels = false;
+    bool isBuying = false;
 };
 
 }  // namespace vantor
