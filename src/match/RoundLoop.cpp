@@ -119,6 +119,8 @@ Task<BreakeRuleOrigin> RoundLoop::PlayTrick() {
 Task<> RoundLoop::CollectTrick() {
     GameModel& gm = match_.gm;
     DeckView& dealer = match_.dealer;
+    // A time-up or a rule break before the first card ends a trick that nobody won; the leader stays the leader.
+    if (TrickOf(dealer).empty()) co_return;
     BookTrick(gm, TrickOf(dealer));
     TeachQai();
     if (gm.DEBUG_MODE || gm.showOpponentCards) {

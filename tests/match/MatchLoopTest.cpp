@@ -125,6 +125,21 @@ TEST_F(MatchLoop, AtExtremeEachRuleBreakEndsTheRoundAndCostsMore) {
     EXPECT_EQ(gm.Opponent.GamePoints, 3);
 }
 
+TEST_F(MatchLoop, ATrickThatNoCardWasPlayedToIsNoTrick) {
+    int collected = 0;
+    On(channels.wonTrickEvent, [&] {
+        ++collected;
+        EXPECT_FALSE(table.GetTrickSlotsCards().empty());
+    });
+    Start(kLevelExtreme);
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_EQ(gm.Stats.WonTricks, 0);
+    EXPECT_EQ(gm.Stats.LostTricks, collected);
+    // The player led some of the rounds, and these ended at once.
+    EXPECT_LT(collected, gm.Stats.LostRounds);
+    for (const GameModel& end : roundEnds) EXPECT_TRUE(end.Player.HasNoTrick);
+}
+
 TEST_F(MatchLoop, OnlyACardThatTheMoverCanChooseCounts) {
     Start(kLevelNormal);
     RunUntil([this] { return PlayerIsDue(); });
