@@ -26,9 +26,9 @@ std::string EncodeServicePlayerName(std::string_view cleanName, std::string_view
     return name;
 }
 
-std::size_t AllowedCleanNameLength(std::string_view locale) {
-    const std::size_t suffix = LocaleNameSeparator.size() + CountCodePoints(locale);
-    return suffix < ServicePlayerNameMaxLength ? ServicePlayerNameMaxLength - suffix : 1;
+std::size_t AllowedLocaleLength(std::string_view cleanName) {
+    const std::size_t taken = CountCodePoints(cleanName) + LocaleNameSeparator.size();
+    return taken < ServicePlayerNameMaxLength ? ServicePlayerNameMaxLength - taken : 0;
 }
 
 std::string GetCurrentLocaleCode(std::string_view deviceLocale) {

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "wire/PlayerName.h"
+
 namespace vantor {
 
-inline constexpr std::string_view LocaleNameSeparator = "|loc=";
+inline constexpr std::string_view LocaleNameSeparator = wire::kLocaleNameSeparator;
 // In characters, without the discriminator.
-inline constexpr std::size_t ServicePlayerNameMaxLength = 40;
+inline constexpr std::size_t ServicePlayerNameMaxLength = wire::kLongestServicePlayerName;
 
 std::string StripServicePlayerNameDiscriminator(std::string_view name);
 // The clean name.
@@ -21,8 +23,8 @@ std::string ExtractLocaleFromServicePlayerName(std::string_view encodedName);
 // A blank locale gives the clean name alone.
 std::string EncodeServicePlayerName(std::string_view cleanName, std::string_view locale);
 
-// How many characters of a name that is too long are kept beside this locale.
-std::size_t AllowedCleanNameLength(std::string_view locale);
+// How many characters of a locale fit beside this clean name. The name is never cut: it is what the player chose.
+std::size_t AllowedLocaleLength(std::string_view cleanName);
 
 // The device's locale with hyphens, or the name of its language when the locale says nothing.
 std::string GetCurrentLocaleCode(std::string_view deviceLocale);

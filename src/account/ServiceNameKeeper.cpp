@@ -1,5 +1,7 @@
 #include "account/ServiceNameKeeper.h"
 
+#include <functional>
+
 #include "account/ServiceName.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -31,13 +33,20 @@ Task<> ServiceNameKeeper::UpdateServicePlayerNameAsync(std::string newName) {
         co_return;
     }
 
-    const std::string locale = GetCurrentLocaleCode(device_.facts.locale);
-    std::string clean = DecodeServicePlayerName(StripServicePlayerNameDiscriminator(newName));
+    // A name stored before the rule had its limit is sent as it is shown: cut to the longest name.
+    const std::string clean = FirstCodePoints(DecodeServicePlayerName(StripServicePlayerNameDiscriminator(newName)),
+                                              wire::kLongestPlayerName);
+    if (!wire::IsValidPlayerName(clean)) {
+        log.Warning("❗ Player name {} breaks the name rule ({}); the service keeps the old one.", clean,
+                    wire::PlayerNameRule());
+        co_return;
+    }
+    std::string locale = GetCurrentLocaleCode(device_.facts.locale);
+    std::erase_if(locale, std::not_fn(wire::IsLocaleCharacter));
     if (CountCodePoints(EncodeServicePlayerName(clean, locale)) > ServicePlayerNameMaxLength) {
-        const std::size_t allowed = AllowedCleanNameLength(locale);
-        log.Warning("❗ Player name is too long after adding locale suffix. Truncating clean name to {} chars.",
-                    allowed);
-        clean = FirstCodePoints(clean, allowed);
+        const std::size_t allowed = AllowedLocaleLength(clean);
+        log.Warning("❗ The locale is too long beside the player name. Cutting it to {} chars.", allowed);
+        locale = FirstCodePoints(locale, allowed);
     }
     const std::string encoded = EncodeServicePlayerName(clean, locale);
 

@@ -66,11 +66,9 @@ Task<> Moves::PlayCard(A_CardModelBase* card, bool isPlayerTurn) {
 
     co_await dealer.PlayCard(*card);
     card->showCardFront(false);
-    if (!gm.indicatorsEnabled) {
-        dealer.SetTrumpIndicatorForDeck(CardValue::undefined);
-    } else if (gm.cardsInTrickCount == 0) {
-        dealer.SetTrumpIndicatorForDeck(value);
-    }
+    // A level without markers shows none, not even on the sevens.
+    if (gm.cardsInTrickCount == 0 || !gm.indicatorsEnabled)
+        dealer.SetTrumpIndicatorForDeck(value, gm.indicatorsEnabled);
     ++gm.cardsPlayedInRoundCount;
     const int playedOfValue = ++gm.CardsPlayedMemory[static_cast<int>(value)];
     dealer.SetLayedIndicatorForDeck(value, gm.indicatorsEnabled ? playedOfValue : 0);

@@ -83,7 +83,7 @@ Task<> RoundLoop::DealTrick() {
     GameModel& gm = match_.gm;
     DeckView& dealer = match_.dealer;
     gm.cardsInTrickCount = 0;
-    dealer.SetTrumpIndicatorForDeck(CardValue::undefined);
+    dealer.SetTrumpIndicatorForDeck(CardValue::undefined, gm.indicatorsEnabled);
     match_.Raise(match_.channels.startTrickEvent);
     co_await dealer.Deal(gm.PlayerComesNextRound, 0);
     match_.state = State::dealed;
@@ -119,6 +119,8 @@ Task<BreakeRuleOrigin> RoundLoop::PlayTrick() {
 Task<> RoundLoop::CollectTrick() {
     GameModel& gm = match_.gm;
     DeckView& dealer = match_.dealer;
+    // A time-up or a rule break before the first card ends a trick that nobody won; the leader stays the leader.
+    if (TrickOf(dealer).empty()) co_return;
     BookTrick(gm, TrickOf(dealer));
     TeachQai();
     if (gm.DEBUG_MODE || gm.showOpponentCards) {

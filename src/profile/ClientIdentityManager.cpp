@@ -6,6 +6,7 @@
 #include "profile/ProfileStatistics.h"
 #include "profile/SimpleEncryption.h"
 #include "rules/Levels.h"
+#include "wire/PlayerName.h"
 
 namespace vantor {
 
@@ -27,6 +28,11 @@ ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
 
     if (IsBlank(identity_.playerName)) {
         identity_.playerName = DefaultUsernameGenerator::GenerateUsername(runtime_.random);
+    }
+    // A name stored before names had their limit is kept as its first characters, which is what others see of it.
+    if (CountCodePoints(identity_.playerName) > wire::kLongestPlayerName) {
+        identity_.playerName = FirstCodePoints(identity_.playerName, wire::kLongestPlayerName);
+        runtime_.log.Info("ℹ️ The stored player name is longer than a name may be; it is now {}.", identity_.playerName);
     }
     identity_.UpdateLastLaunch(runtime_, device_);
     SaveIdentity();

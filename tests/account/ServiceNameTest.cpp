@@ -25,16 +25,17 @@ TEST(ServiceNameForm, IsTakenApartAtItsLastMarks) {
 
 using NameUpdate = AccountTest;
 
-TEST_F(NameUpdate, SendsTheCleanNameCutToFitBesideTheLocale) {
-    const std::string longLocale(36, 'x');
+// What the player typed is what everybody sees: only a locale that leaves no room for it is cut.
+TEST_F(NameUpdate, SendsTheNameWholeBesideTheLocale) {
     const struct {
         std::string name, deviceLocale, clean, locale;
     } cases[] = {
-        {"Anna", "de_AT", "Anna", "de-AT"},
-        {"Tom#Jerry", "iv", "Tom", "Unknown"},
-        {std::string(38, 'a'), "de-AT", std::string(30, 'a'), "de-AT"},
-        {std::string(29, 'a') + "äöü", "de-AT", std::string(29, 'a') + "ä", "de-AT"},
-        {"Anna", longLocale, "A", longLocale},
+        {"Anna_Berg", "de_AT", "Anna_Berg", "de-AT"},
+        {"Tom_Jerry#Cat", "iv", "Tom_Jerry", "Unknown"},
+        {std::string(24, 'a'), "zh-Hans-CN", std::string(24, 'a'), "zh-Hans-CN"},
+        {std::string(38, 'a'), "de-AT", std::string(24, 'a'), "de-AT"},
+        {"Anna_Berg", "en_US.UTF-8", "Anna_Berg", "en-USUTF-8"},
+        {"Anna_Berg", std::string(36, 'x'), "Anna_Berg", std::string(26, 'x')},
     };
     GameRun& run = Launch().Finish();
     for (const auto& [name, deviceLocale, clean, locale] : cases) {
@@ -57,6 +58,13 @@ TEST_F(NameUpdate, ThatCannotBeMadeKeepsTheOldName) {
     const std::string name = run.Finish().authenticator.ServicePlayerName();
     run.authenticator.SetServicePlayerName(" ");
     EXPECT_TRUE(log.Has("❗ Player name is empty."));
+
+    for (const char* broken : {"Anna", "Jörg_Berg", "two\nlines"}) {
+        run.authenticator.SetServicePlayerName(broken);
+        RunFor(1);
+        EXPECT_TRUE(log.Has("breaks the name rule (7 to 24 characters"));
+        EXPECT_EQ(run.authenticator.ServicePlayerName(), name);
+    }
 
     run.client.Fail("auth.updateName");
     run.authenticator.SetServicePlayerName("Refused");

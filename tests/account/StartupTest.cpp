@@ -25,7 +25,7 @@ protected:
         run.Identity().ELO = 1234;
         run.Identity().GoldOwned = 5000;
         run.Identity().GrantPermanentAdsRemoval();
-        run.profile.SetPlayerInfo("Anna", "");
+        run.profile.SetPlayerInfo("Anna_Berg", "");
         Await(run.authenticator.UploadIdentityAsync());
         RunFor(10);
         return run;
@@ -86,7 +86,7 @@ TEST_F(Startup, LaterStartsCountUpAndKeepOnlyUploadedProgress) {
     EXPECT_EQ(third.uploads, 1);
     EXPECT_EQ(Saved(phone).LaunchesCount, 3);
     EXPECT_EQ(Saved(phone).ELO, 1234);
-    EXPECT_EQ(third.authenticator.ServicePlayerName(), "Anna");
+    EXPECT_EQ(third.authenticator.ServicePlayerName(), "Anna_Berg");
     EXPECT_EQ(third.Cloud(AccessClass::Default).at("sessionID"), third.Identity().sessionID);
 }
 
@@ -96,11 +96,11 @@ TEST_F(Startup, ANewDeviceBecomesThePlayerOfItsGamesAccount) {
     GameRun& run = Launch(fresh).Finish();
 
     EXPECT_EQ(run.authenticator.ServicePlayerId(), old.client.Id());
-    EXPECT_EQ(run.authenticator.ServicePlayerName(), "Anna");
+    EXPECT_EQ(run.authenticator.ServicePlayerName(), "Anna_Berg");
     EXPECT_TRUE(run.adsRemoved);
     const ClientIdentity saved = Saved(fresh);
     EXPECT_EQ(saved.guid, old.Identity().guid);
-    EXPECT_EQ(saved.playerName, "Anna");
+    EXPECT_EQ(saved.playerName, "Anna_Berg");
     EXPECT_TRUE(saved.HasChangedPlayerName);
     EXPECT_TRUE(saved.GoogleConnected);
     EXPECT_EQ(saved.ELO, 1234);

@@ -13,13 +13,13 @@ TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     Player& anna = world.AddPlayer();
     world.RunFor(5);
 
-    anna.app().identity.SetPlayerInfo("Anna", "");
-    anna.app().channels.userInfoSetEvent.RaiseData(std::string("Anna"));
+    anna.app().identity.SetPlayerInfo("Anna_Berg", "");
+    anna.app().channels.userInfoSetEvent.RaiseData(std::string("Anna_Berg"));
     world.RunFor(5);
     anna.Restart();
     world.RunFor(5);
-    EXPECT_EQ(anna.app().identity.CurrentPlayerName(), "Anna");
-    EXPECT_EQ(anna.app().game.authenticator->ServicePlayerName(), "Anna");
+    EXPECT_EQ(anna.app().identity.CurrentPlayerName(), "Anna_Berg");
+    EXPECT_EQ(anna.app().game.authenticator->ServicePlayerName(), "Anna_Berg");
 
     GameModel game;
     game.Player = {.PlayerLevel = 4, .ELO = 800};

@@ -1,7 +1,9 @@
+#include <ranges>
 #include <regex>
 #include <set>
 
 #include "match/ScriptedMatch.h"
+#include "table/CardModelBase.h"
 
 namespace vantor::test {
 namespace {
@@ -123,6 +125,38 @@ TEST_F(MatchLoop, AtExtremeEachRuleBreakEndsTheRoundAndCostsMore) {
     EXPECT_EQ(std::set(ticks.begin(), ticks.end()), std::set{7});
     EXPECT_EQ(gm.LastRoundResult, Result::byBadMove);
     EXPECT_EQ(gm.Opponent.GamePoints, 3);
+}
+
+TEST_F(MatchLoop, ATrickThatNoCardWasPlayedToIsNoTrick) {
+    int collected = 0;
+    On(channels.wonTrickEvent, [&] {
+        ++collected;
+        EXPECT_FALSE(table.GetTrickSlotsCards().empty());
+    });
+    Start(kLevelExtreme);
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_EQ(gm.Stats.WonTricks, 0);
+    EXPECT_EQ(gm.Stats.LostTricks, collected);
+    // The player led some of the rounds, and these ended at once.
+    EXPECT_LT(collected, gm.Stats.LostRounds);
+    for (const GameModel& end : roundEnds) EXPECT_TRUE(end.Player.HasNoTrick);
+}
+
+TEST_F(MatchLoop, OnlyALevelWithMarkersMarksTheTrumps) {
+    const auto marked = [this] {
+        std::set<CardValue> values;
+        for (A_CardModelBase* card : table.UICards()) {
+            if (static_cast<CardModelBase*>(card)->TrumpIndikator2.IsActiveSelf()) values.insert(card->Value());
+        }
+        return values;
+    };
+    for (const int level : {kLevelExtreme, kLevelNormal}) {
+        Start(level);
+        ASSERT_TRUE(RunUntil([this] { return PlayerIsDue(); }));
+        std::set<CardValue> trumps{CardValue::seven};
+        for (const Card card : TrickOf(table) | std::views::take(1)) trumps.insert(card.Value());
+        EXPECT_EQ(marked(), level == kLevelExtreme ? std::set<CardValue>{} : trumps) << level;
+    }
 }
 
 TEST_F(MatchLoop, OnlyACardThatTheMoverCanChooseCounts) {

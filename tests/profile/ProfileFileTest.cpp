@@ -106,6 +106,12 @@ TEST_F(ProfileFile, MissingKeysAreZeroAndABlankNameIsReplaced) {
     EXPECT_FALSE(IsBlank(identity.playerName));
 }
 
+TEST_F(ProfileFile, ANameFromBeforeTheLimitIsKeptAsWhatOthersSeeOfIt) {
+    File() = Encrypt(R"({"playerName":"AbcdefghijAbcdefghijAbcdefghijAbcdefghijAbcdefghij"})");
+    EXPECT_EQ(Launch().playerName, "AbcdefghijAbcdefghijAbcd");
+    EXPECT_EQ(ProfileFromJson(Decrypt(File()))->playerName, "AbcdefghijAbcdefghijAbcd");
+}
+
 TEST_F(ProfileFile, EveryUnreadableFileIsKeptBeforeItIsReplaced) {
     const std::string whole = Encrypt(R"({"ELO":1500,"playerName":"Anna"})");
     const std::string plain = R"({"ELO":1500})";

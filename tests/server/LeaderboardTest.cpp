@@ -14,7 +14,7 @@ TEST(Leaderboard, RanksByLatestScoreThenByWhoWasFirstAndKeepsThatOverARestart) {
     const auto score = [&](const std::string& name, double value) {
         if (!players.contains(name)) {
             players[name] = &server.AddPlayer().services;
-            test.Await(players[name]->authentication.UpdatePlayerNameAsync(name));
+            test.Await(players[name]->authentication.UpdatePlayerNameAsync(name + "player"));
         }
         return test.Await(players[name]->leaderboards.AddPlayerScoreAsync("KorvelElo", value)).rank;
     };
@@ -32,7 +32,7 @@ TEST(Leaderboard, RanksByLatestScoreThenByWhoWasFirstAndKeepsThatOverARestart) {
     EXPECT_EQ(score("D", 800), 2);
     EXPECT_EQ(score("B", 800), 1);
     EXPECT_EQ(score("A", 800), 2);
-    test.Await(players["C"]->authentication.UpdatePlayerNameAsync("Z"));
+    test.Await(players["C"]->authentication.UpdatePlayerNameAsync("Zplayer"));
     EXPECT_EQ(page(0, 250), "0B800 1D800 2A800 3Z-5 ");
 
     server.Stop();

@@ -45,7 +45,7 @@ TEST_F(DialogsTest, ARefusedNameIsCleanedAndAnAcceptedOneStored) {
     const std::pair<std::string, std::string> refused[] = {{"my name", "myname"},
                                                            {"sixsix", "sixsix"},
                                                            {"Jörg<b>1234", "Jrgb1234"},
-                                                           {std::string(51, 'a'), std::string(40, 'a')}};
+                                                           {std::string(25, 'a'), std::string(24, 'a')}};
     for (const auto& [typed, cleaned] : refused) {
         player.Type(typed);
         player.Tap("InputBox/onOkClick");
@@ -54,7 +54,8 @@ TEST_F(DialogsTest, ARefusedNameIsCleanedAndAnAcceptedOneStored) {
     EXPECT_TRUE(names->empty());
     EXPECT_FALSE(profile.Identity().HasChangedPlayerName);
 
-    const std::string longest(50, 'Z');
+    EXPECT_EQ(player.Text("InputRules"), "7 to 24 characters: letters A to Z, digits, _ and -");
+    const std::string longest(24, 'Z');
     player.Type(longest);
     player.Tap("InputBox/onOkClick");
     EXPECT_EQ(*names, std::vector{longest});

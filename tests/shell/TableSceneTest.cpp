@@ -91,6 +91,26 @@ TEST_F(TableSceneTest, ZoomStopsAtItsEndsAndAnnouncesWhereItIsGoing) {
     EXPECT_FALSE(camera.HasCurrentFieldOfView());
 }
 
+TEST_F(TableSceneTest, TheZoomButtonsStepFromTheViewThatThePlayerSees) {
+    camera.ZoomIn();
+    EXPECT_EQ(FieldOfViewAfter(0.45), 70);
+    camera.onStartRoundEvent();
+    EXPECT_EQ(FieldOfViewAfter(1.1), 80);
+    EXPECT_EQ(camera.CurrentZoomLevelValue(), 3);
+    camera.ZoomIn();
+    EXPECT_EQ(FieldOfViewAfter(0.45), 70);
+
+    device.orientation = DeviceOrientation::Portrait;
+    RunFrames(2);
+    camera.onScreenEvent();
+    camera.ZoomOut();
+    EXPECT_GT(FieldOfViewAfter(0.45), 103);
+    camera.ZoomIn();
+    camera.ZoomIn();
+    EXPECT_EQ(FieldOfViewAfter(0.45), 90);
+    EXPECT_EQ(camera.CurrentZoomLevelValue(), 2);
+}
+
 TEST_F(TableSceneTest, AResumedViewOutlastsOneFreshRound) {
     camera.onStartGameEvent();
     camera.OnLocalRestoredRoundContinued(85);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "account/config/RemoteAppUpdateInfo.h"
 #include "online/ChallangeStatus.h"
 #include "rules/GameModel.h"
@@ -32,10 +34,45 @@ TEST_F(UIControllerTest, TheHeaderPrefersWhatTheServicesKnowAndShakesWhatChanged
     EXPECT_EQ(player.Text("PlayerName"), "<b>Anna");
     EXPECT_EQ(player.Text("PlayerLevel"), "Level: Extreme");
     EXPECT_EQ(player.Text("PlayerGold"), "902");
-    EXPECT_GT(ScaleOf("PlayerGold"), 2);
+    EXPECT_GT(ScaleOf("PlayerGold"), 1);
     EXPECT_EQ(ScaleOf("PlayerELO"), 1);
     RunFor(1);
     EXPECT_EQ(ScaleOf("PlayerGold"), 1);
+}
+
+TEST_F(UIControllerTest, AChangedFigureShakesWithoutCoveringItsNeighbours) {
+    const char* figures[] = {"PlayerRoundpoints", "OponentRoundpoints", "PlayerGamepoints",
+                             "OponentGamepoints", "PlayerGold",         "PlayerELO"};
+    ui.OnStartGame(nullptr, &model);
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {960, 540}, {360, 640}}) {
+        device.size = size;
+        RunFor(1);
+        for (int* points : {&model.Player.RoundPoints, &model.Opponent.RoundPoints, &model.Player.GamePoints,
+                            &model.Opponent.GamePoints}) {
+            *points += 6;
+        }
+        profile.Identity().ELO += 10;
+        ui.ports.goldBalance = [size] { return size.x; };
+        ui.OnWonTrick(nullptr, &model);
+        ui.updateUserInfo();
+        bool flashed = false;
+        std::set<std::string> covered;
+        for (int frame = 0; frame < 50; ++frame, RunFrames()) {
+            for (const char* name : figures) {
+                auto& figure = *scene.Find(name)->Get<ui::Label>();
+                flashed |= figure.GetColor() != Color(theme::TextColor) && figure.GetColor() != theme::GoldColor;
+                for (ui::Label* other : ui.screen.innerHUD->GetAllInChildren<ui::Label>(false)) {
+                    if (other != &figure && !figure.ScreenRect().Intersection(other->ScreenRect()).IsEmpty()) {
+                        covered.insert(fmt::format("{} covers {} \"{}\" at {}x{}", name, other->object().Name(),
+                                                   other->Text(), size.x, size.y));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(covered, std::set<std::string>{});
+        EXPECT_TRUE(flashed);
+        EXPECT_EQ(ScaleOf("PlayerRoundpoints"), 1);
+    }
 }
 
 TEST_F(UIControllerTest, TheButtonsOfAGameFollowLevelAndTurn) {

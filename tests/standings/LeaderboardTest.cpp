@@ -22,7 +22,7 @@ protected:
         // Scores from 1000 to 2197; the first few carry a locale in their names.
         for (int i = 0; i < kOthers; ++i) {
             TestClient& other = server.AddPlayer();
-            if (i % 100 == 0) Await(other.services.authentication.UpdatePlayerNameAsync("Pia|loc=de-AT"));
+            if (i % 100 == 0) Await(other.services.authentication.UpdatePlayerNameAsync("Pia_Berg|loc=de-AT"));
             Await(other.services.leaderboards.AddPlayerScoreAsync(LeaderboardManager::EloLeaderboardId, 1000 + 3 * i));
         }
         Await(ben.client.services.leaderboards.AddPlayerScoreAsync(LeaderboardManager::EloLeaderboardId, 1510));
@@ -60,9 +60,9 @@ protected:
         return Await(anna.client.services.leaderboards.GetPlayerScoreAsync(LeaderboardManager::EloLeaderboardId)).rank;
     }
 
-    OnlinePlayer& anna = Arrive("Anna", 812);
-    OnlinePlayer& ben = Arrive("Ben", 650);
-    OnlinePlayer& carl = Arrive("Carl", 700);
+    OnlinePlayer& anna = Arrive("Anna_Berg", 812);
+    OnlinePlayer& ben = Arrive("Ben_Olsen", 650);
+    OnlinePlayer& carl = Arrive("Carl_Moss", 700);
     Lines boxes;
     ui::Canvas& canvas = anna.run.scene.AddObject("Canvas").Add<ui::Canvas>();
     LeaderboardManager& boards =
@@ -91,18 +91,18 @@ TEST_F(LeaderboardTest, TheBestPlayersAndTheNeighbourhoodOfTheLocalOne) {
     ASSERT_EQ(top.size(), 250u);
     EXPECT_EQ(top[0]->ShownText(), "1 Anonymous 2197");
     EXPECT_EQ(top[249]->ShownText().substr(0, 4), "250 ");
-    EXPECT_EQ(top[rank]->ShownText(), "-> Anna 1500");
+    EXPECT_EQ(top[rank]->ShownText(), "-> Anna_Berg 1500");
 
     const std::vector<LeaderboardListItem*> around = Shown(window.SurroundingList());
     ASSERT_EQ(around.size(), 101u);
-    EXPECT_EQ(around[50]->ShownText(), "-> Anna 1500");
+    EXPECT_EQ(around[50]->ShownText(), "-> Anna_Berg 1500");
     EXPECT_EQ(around[0]->ShownText().substr(0, 4), std::to_string(rank - 49) + " ");
     EXPECT_FALSE(window.Info().object().IsActiveSelf());
     // Scores are cut to whole numbers, and names lose their locale.
-    EXPECT_EQ(RowOf(carl.Id()).ShownText(), std::to_string(rank + 2) + " Carl 1499");
+    EXPECT_EQ(RowOf(carl.Id()).ShownText(), std::to_string(rank + 2) + " Carl_Moss 1499");
     EXPECT_EQ(window.LimitLabelText(), "Push challenges: 0 / 3");
     int pias = 0;
-    for (LeaderboardListItem* row : top) pias += row->ShownText().find(" Pia ") != std::string::npos ? 1 : 0;
+    for (LeaderboardListItem* row : top) pias += row->ShownText().find(" Pia_Berg ") != std::string::npos ? 1 : 0;
     EXPECT_EQ(pias, 2);
 }
 
@@ -114,7 +114,7 @@ TEST_F(LeaderboardTest, APlayerWithoutAScoreIsToldSoAndTheBoardStillShows) {
     ASSERT_TRUE(RunUntil([&] { return !window.IsLoading(); }, 60));
     EXPECT_EQ(window.TitleText(), "Leaderboard Level Harder");
     ASSERT_EQ(Shown(window.TopList()).size(), 1u);
-    EXPECT_EQ(Shown(window.TopList())[0]->ShownText(), "1 Ben 1942");
+    EXPECT_EQ(Shown(window.TopList())[0]->ShownText(), "1 Ben_Olsen 1942");
     EXPECT_TRUE(Shown(window.SurroundingList()).empty());
     EXPECT_EQ(window.Info().PlainText(), "No score submitted.\nYou haven't finished a game yet....");
     EXPECT_FALSE(log.Has("Error fetching player score"));

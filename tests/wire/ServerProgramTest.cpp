@@ -14,7 +14,7 @@ TEST_F(ServerProgramTest, WhatWasAcknowledgedSurvivesAKillAndTheClientCarriesOn)
     cloud::Services& services = anna.services;
     const auto receipt = Finish(services.economy.BuyInSandboxStoreAsync("com.brightdeck.vantor.gold_big"));
     const std::string lobby = Call(anna, "lobby.create", {{"name", "Anna's"}, {"maxPlayers", 2}})["id"];
-    const std::string name = Finish(services.authentication.UpdatePlayerNameAsync("Anna"));
+    const std::string name = Finish(services.authentication.UpdatePlayerNameAsync("Anna_Berg"));
     Finish(services.leaderboards.AddPlayerScoreAsync("KorvelElo", 812));
     Finish(services.cloudSave.SaveAsync({{"ELO", 812}}));
     Finish(services.economy.MakeVirtualPurchaseAsync("BUY_HINT_SMALLPACKAGE"));

@@ -2,12 +2,12 @@
 
 #include "base/Crypto.h"
 #include "base/Text.h"
+#include "wire/PlayerName.h"
 
 namespace vantor::server {
 namespace {
 
 constexpr int kPlayerIdLength = 28;
-constexpr std::size_t kMaxNameCharacters = 80;
 
 std::string HashOf(const std::string& token) {
     Require(token.size() == wire::kTokenLength, ErrorCode::InvalidCredentials, "The token is not valid.");
@@ -15,17 +15,13 @@ std::string HashOf(const std::string& token) {
 }
 
 std::string GenerateName(Random& random) {
+    // Each name that these make keeps the name rule, the shortest word with the shortest animal included.
     constexpr const char* kTraits[] = {"Bold",  "Brisk", "Calm",   "Clever", "Daring", "Gentle", "Jolly", "Keen",
-                                       "Lucky", "Merry", "Nimble", "Proud",  "Quiet",  "Sly",    "Swift", "Witty"};
+                                       "Lucky", "Merry", "Nimble", "Proud",  "Quiet",  "Sleek",  "Swift", "Witty"};
     constexpr const char* kAnimals[] = {"Badger", "Crane", "Falcon", "Ferret", "Finch", "Fox",   "Hare", "Heron",
                                         "Ibex",   "Lynx",  "Marten", "Otter",  "Owl",   "Raven", "Stag", "Wren"};
     const std::string trait = kTraits[random.Next() % std::size(kTraits)];
     return trait + kAnimals[random.Next() % std::size(kAnimals)];
-}
-
-bool IsAcceptableName(const std::string& name) {
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-    return !IsBlank(name) && CountCodePoints(name) <= kMaxNameCharacters && std::ranges::none_of(name, isControl);
 }
 
 }  // namespace
@@ -85,8 +81,9 @@ wire::PlayerInfo AuthService::GetName(const Caller& caller, const wire::GetName&
 }
 
 wire::PlayerInfo AuthService::UpdateName(const Caller& caller, const wire::UpdateName& request) {
-    Require(IsAcceptableName(request.name), ErrorCode::BadRequest,
-            fmt::format("A name has 1 to {} printable characters.", kMaxNameCharacters));
+    Require(wire::IsValidServicePlayerName(request.name), ErrorCode::BadRequest,
+            fmt::format("A name has {}, optionally followed by {} and a locale code.", wire::PlayerNameRule(),
+                        wire::kLocaleNameSeparator));
     database_.Execute("UPDATE players SET name = ? WHERE id = ?", request.name, caller.playerId);
     return {caller.playerId, NameOf(caller.playerId).value()};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,12 @@ constexpr TweenSettings kZoom{0.4F};
 
 bool IsZoomLevel(int value) {
     return value >= 0 && value < std::ssize(kZoomFieldsOfView);
+}
+
+CameraController::ZoomLevel LevelNearest(float fieldOfView) {
+    const auto distance = [fieldOfView](float levelView) { return std::abs(levelView - fieldOfView); };
+    const auto nearest = std::ranges::min_element(kZoomFieldsOfView, {}, distance);
+    return static_cast<CameraController::ZoomLevel>(nearest - kZoomFieldsOfView.begin());
 }
 
 std::optional<float> IfKnown(float fieldOfView) {
@@ -52,13 +59,15 @@ void CameraController::onScreenEvent() {
                           resolution.width < resolution.height;
     const float fieldOfView = portrait ? kPortraitFieldOfView : kLandscapeFieldOfView;
     log().Info("Changing FOV to {}", fieldOfView);
+    // A zoom still under way would otherwise end at its own level and leave the level behind the view.
+    fovTween.Stop();
     cameras_.MainCamera.SetFieldOfView(fieldOfView);
+    FollowView(fieldOfView);
     log().Info("FOV = {}", cameras_.MainCamera.FieldOfView());
 }
 
 void CameraController::SetZoomLevel(int zoomLevelValue, bool animate) {
     zoomLevel = IsZoomLevel(zoomLevelValue) ? static_cast<ZoomLevel>(zoomLevelValue) : kDefaultZoom;
-    currentZoomLevelValue_ = static_cast<int>(zoomLevel);
     if (animate) AnimateZoom();
 }
 
@@ -66,9 +75,9 @@ float CameraController::GetZoomFov() const {
     return kZoomFieldsOfView[static_cast<std::size_t>(zoomLevel)];
 }
 
+// The level stays with the view, which does not change here.
 void CameraController::ResetCachedGameState() {
     currentFieldOfView_ = kNoFieldOfView;
-    currentZoomLevelValue_ = static_cast<int>(kDefaultZoom);
 }
 
 double CameraController::SecondsUntilSettled() const {
@@ -82,6 +91,7 @@ void CameraController::MoveTo(const Camera& pose, std::optional<float> fieldOfVi
     Tween::LocalPosition(camera.object(), pose.object().LocalPosition(), kGlide);
     Tween::LocalRotation(camera.object(), pose.object().LocalRotation(), kGlide);
     currentFieldOfView_ = fieldOfView.value_or(pose.FieldOfView());
+    FollowView(currentFieldOfView_);
     fovTween = camera.TweenFieldOfView(currentFieldOfView_, kGlide);
 }
 
@@ -90,6 +100,10 @@ void CameraController::StepZoom(int step) {
     if (!IsZoomLevel(level)) return;
     SetZoomLevel(level, true);
     ZoomLevelChanged.Emit();
+}
+
+void CameraController::FollowView(float fieldOfView) {
+    zoomLevel = LevelNearest(fieldOfView);
 }
 
 void CameraController::AnimateZoom() {

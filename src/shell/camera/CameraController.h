@@ -43,7 +43,8 @@ public:
     // What a saved game records. The field of view is the one the camera has or is moving to, or -1.
     float CurrentFieldOfView() const { return currentFieldOfView_; }
     bool HasCurrentFieldOfView() const { return currentFieldOfView_ > 0; }
-    int CurrentZoomLevelValue() const { return currentZoomLevelValue_; }
+    // The level nearest to the view, so that the zoom buttons always step from what the player sees.
+    int CurrentZoomLevelValue() const { return static_cast<int>(zoomLevel); }
     void ResetCachedGameState();
     // Until the glide to a pose has ended; zooming is not counted, since the table stays in view.
     double SecondsUntilSettled() const;
@@ -58,6 +59,8 @@ private:
     void MoveTo(const Camera& pose, std::optional<float> fieldOfView = std::nullopt);
     void StepZoom(int step);
     void AnimateZoom();
+    // For every view that no zoom step chose: a pose, a resumed game, a turned screen.
+    void FollowView(float fieldOfView);
 
     Cameras cameras_;
     const ScreenWatcher& screen_;
@@ -65,7 +68,6 @@ private:
     ZoomLevel zoomLevel = kDefaultZoom;
     Tween fovTween;
     float currentFieldOfView_ = kNoFieldOfView;
-    int currentZoomLevelValue_ = static_cast<int>(kDefaultZoom);
     double glideEndsAt_ = 0;  // in game time
 };
 

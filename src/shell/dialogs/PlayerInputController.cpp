@@ -5,19 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "profile/ClientIdentityManager.h"
 #include "widgets/Widgets.h"
+#include "wire/PlayerName.h"
 
 namespace vantor {
 namespace {
 
-constexpr std::size_t kShortestName = 7;
-constexpr std::size_t kLongestName = 50;
-constexpr std::size_t kLongestSanitizedName = 40;
 constexpr Color kAccepted{0, 1, 0, 1};
 constexpr Color kRefused{1, 0, 0, 1};
-
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-}
 
 }  // namespace
 
@@ -31,7 +25,7 @@ PlayerInputController::PlayerInputController(SceneObject& object, GameEvent& use
         .body = {
             Label("What shall the other players call you?").Centered(),
             TextInput("", [this] { onOkClick(); }).As("NameInputBlock", NameInput),
-            Caption("7 to 50 characters: letters A to Z, digits, _ and -").As("InputRules", InputRules).Centered(),
+            Caption(wire::PlayerNameRule()).As("InputRules", InputRules).Centered(),
         },
         .footer = {
             Button("Cancel", [this] { onCancelClick(); }).As("btnCancel", btnCancel),
@@ -46,13 +40,13 @@ PlayerInputController::PlayerInputController(SceneObject& object, GameEvent& use
 }
 
 bool PlayerInputController::IsValidName(std::string_view name) {
-    return name.size() >= kShortestName && name.size() <= kLongestName && std::ranges::all_of(name, IsNameCharacter);
+    return wire::IsValidPlayerName(name);
 }
 
 std::string PlayerInputController::sanitizeName(std::string_view name) {
     std::string clean(name);
-    std::erase_if(clean, std::not_fn(IsNameCharacter));
-    return clean.substr(0, kLongestSanitizedName);
+    std::erase_if(clean, std::not_fn(wire::IsPlayerNameCharacter));
+    return clean.substr(0, wire::kLongestPlayerName);
 }
 
 void PlayerInputController::setPlaceHolder(const std::string& name) {

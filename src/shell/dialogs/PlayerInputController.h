@@ -20,9 +20,9 @@ public:
     // Builds the window on `object`.
     PlayerInputController(SceneObject& object, GameEvent& userInfoSetEvent, ClientIdentityManager& profile);
 
-    // 7 to 50 ASCII letters, digits, '_' or '-'.
+    // The one name rule that the server applies too (wire/PlayerName.h).
     static bool IsValidName(std::string_view name);
-    // The first 40 of those characters in the text.
+    // The first characters of the text that the rule allows, as many as a name may have.
     static std::string sanitizeName(std::string_view name);
 
     // Puts the name into the field, ready to be typed over.
