@@ -5,6 +5,7 @@
 #include "cloud/peer/Packet.h"
 #include "journeys/World.h"
 #include "match/GameController.h"
+#include "online/LobbyKeys.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
 #include "online/game/NetworkGame.h"
@@ -89,6 +90,43 @@ TEST_F(NetworkGameJourney, BothPeersBookTheMirroredResultOnceAndCanPlayAgain) {
     Connect();
     EXPECT_TRUE(world.RunUntil([&] { return annaGames == 2 && benGames == 2; }, 3 * 3600));
     EXPECT_EQ(anna.log.Text(LogLevel::Error) + ben.log.Text(LogLevel::Error), "");
+}
+
+// The host, on fast play, finishes first: the client must still publish the rating it has after the game.
+TEST_F(NetworkGameJourney, EveryGameRatesEachSideAtTheOthersCurrentRating) {
+    int annaGames = 0, benGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    anna.app().game.gameController->OnToggleFastPlay();
+    const auto published = [](const Player& player, const Player& of) {
+        const auto& lobby = player.app().game.online->lobby.CurrentLobby();
+        const wire::LobbyPlayer* seen = lobby ? lobby->FindPlayer(Id(of)) : nullptr;
+        return seen ? seen->Value(KeySourceElo).value_or("") : "";
+    };
+    for (int game = 1; game <= 3; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        const int annaBefore = Rating(anna), benBefore = Rating(ben);
+        Connect();
+        ASSERT_TRUE(world.RunUntil([&] { return annaGames == game && benGames == game; }, 3 * 3600));
+        ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 30));
+
+        const GameModel::PlayerState& annaSaw = anna.app().model.Opponent;
+        const GameModel::PlayerState& benSaw = ben.app().model.Opponent;
+        EXPECT_EQ(annaSaw.ELO - annaSaw.lastELOChange, benBefore);
+        EXPECT_EQ(benSaw.ELO - benSaw.lastELOChange, annaBefore);
+        EXPECT_EQ(annaSaw.ELO, Rating(ben));
+        EXPECT_EQ(benSaw.ELO, Rating(anna));
+        EXPECT_EQ(anna.app().model.Player.lastELOChange, benSaw.lastELOChange);
+        EXPECT_EQ(ben.app().model.Player.lastELOChange, annaSaw.lastELOChange);
+        // What each will be rated at next time.
+        EXPECT_TRUE(world.RunUntil(
+            [&] {
+                return published(anna, ben) == std::to_string(Rating(ben)) &&
+                       published(ben, anna) == std::to_string(Rating(anna));
+            },
+            10))
+            << "Anna sees Ben at " << published(anna, ben) << ", Ben sees Anna at " << published(ben, anna);
+    }
 }
 
 TEST_F(NetworkGameJourney, APushChallengeToAnotherLobbyOrToOneWhoStartsLaterLeadsToAGame) {
