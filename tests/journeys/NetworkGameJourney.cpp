@@ -118,14 +118,19 @@ TEST_F(NetworkGameJourney, EveryGameRatesEachSideAtTheOthersCurrentRating) {
         EXPECT_EQ(benSaw.ELO, Rating(anna));
         EXPECT_EQ(anna.app().model.Player.lastELOChange, benSaw.lastELOChange);
         EXPECT_EQ(ben.app().model.Player.lastELOChange, annaSaw.lastELOChange);
-        // What each will be rated at next time.
+        // What each will be rated at next time, and what the lobby list shows of Anna, whose lobby it is.
+        const auto listed = [&] {
+            const auto& lobby = ben.app().game.online->lobby.CurrentLobby();
+            return lobby ? lobby->Value(KeyCreatorElo).value_or("") : "";
+        };
         EXPECT_TRUE(world.RunUntil(
             [&] {
                 return published(anna, ben) == std::to_string(Rating(ben)) &&
-                       published(ben, anna) == std::to_string(Rating(anna));
+                       published(ben, anna) == std::to_string(Rating(anna)) && listed() == published(ben, anna);
             },
             10))
-            << "Anna sees Ben at " << published(anna, ben) << ", Ben sees Anna at " << published(ben, anna);
+            << "Anna sees Ben at " << published(anna, ben) << ", Ben sees Anna at " << published(ben, anna)
+            << ", the list shows Anna at " << listed();
     }
 }
 

@@ -47,9 +47,9 @@ TEST_F(LobbyTest, ANameChosenInTheLobbyReachesTheOthersAndTheLobbysTitle) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");
     anna.run.Identity().playerName = "Annabelle";
-    Await(anna.lobby.PublishPlayerNameAsync());
+    Await(anna.lobby.PublishProfileAsync());
     ben.run.Identity().playerName = "Benedict";
-    Await(ben.lobby.PublishPlayerNameAsync());
+    Await(ben.lobby.PublishProfileAsync());
     RunFor(1);
 
     const wire::Lobby seen = Await(ben.client.services.lobbies.GetLobbyAsync(anna.lobby.myLobbyID()));
@@ -57,6 +57,29 @@ TEST_F(LobbyTest, ANameChosenInTheLobbyReachesTheOthersAndTheLobbysTitle) {
     EXPECT_EQ(seen.Value("creatorName"), "Annabelle");
     EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourcePlayerName"), "Annabelle");
     EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourcePlayerName"), "Benedict");
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
+// A game, or a push challenge that moves the player elsewhere, comes long after the start-up.
+TEST_F(LobbyTest, AJoinAndAPublishCarryTheRatingAndLevelOfNow) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    Await(ben.lobby.CreateOwnLobbyAsync());
+    ben.run.Identity().ELOPvP32A = 756;
+    ben.run.Identity().playerLevel = 8;
+    ASSERT_TRUE(Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's")));
+    anna.run.Identity().ELOPvP32A = 798;
+    anna.run.Identity().playerLevel = 5;
+    Await(anna.lobby.PublishProfileAsync());
+
+    const wire::Lobby seen = Await(ben.client.services.lobbies.GetLobbyAsync(anna.lobby.myLobbyID()));
+    EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourceElo"), "756");
+    EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourceLevel"), "8");
+    EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourceElo"), "798");
+    EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourceLevel"), "5");
+    // What the lobby list shows.
+    EXPECT_EQ(seen.Value("creatorElo"), "798");
+    EXPECT_EQ(seen.Value("creatorLevel"), "5");
     EXPECT_EQ(log.Text(LogLevel::Error), "");
 }
 

@@ -23,23 +23,23 @@ LobbyManager::LobbyManager(SceneObject& object, const OnlineContext& online, Rel
     relay.currentLobbyId = [this] { return CurrentLobbyId(); };
 }
 
-void LobbyManager::Start() {
-    JoinLobbyOptions = CreateLocalPlayer(online_);
-}
-
-Task<> LobbyManager::PublishPlayerNameAsync() {
-    const std::string name = PublishedProfileOf(online_).name;
-    JoinLobbyOptions[KeySourcePlayerName] = name;
+Task<> LobbyManager::PublishProfileAsync() {
+    const PublishedProfile me = PublishedProfileOf(online_);
     const std::string lobbyId = CurrentLobbyId();
     if (lobbyId.empty()) co_return;
     const bool isMine = membership_.itsMyLobby();
     try {
-        co_await online_.services.lobbies.UpdatePlayerAsync(lobbyId, online_.PlayerId(), {{KeySourcePlayerName, name}});
-        if (isMine)
+        co_await online_.services.lobbies.UpdatePlayerAsync(
+            lobbyId, online_.PlayerId(),
+            {{KeySourcePlayerName, me.name}, {KeySourceElo, me.elo}, {KeySourceLevel, me.level}});
+        if (isMine) {
+            const wire::LobbyDataUpdate creator{
+                {KeyCreatorName, me.name}, {KeyCreatorElo, me.elo}, {KeyCreatorLevel, me.level}};
             co_await online_.services.lobbies.UpdateLobbyAsync(
-                {.lobbyId = lobbyId, .data = {{KeyCreatorName, name}}, .name = name + " Lobby"});
+                {.lobbyId = lobbyId, .data = creator, .name = me.name + " Lobby"});
+        }
     } catch (const wire::ServiceError& error) {
-        log().Warning("[Lobby] The new player name could not be published: {}", error.what());
+        log().Warning("[Lobby] The player's name and rating could not be published: {}", error.what());
     }
 }
 
@@ -106,7 +106,7 @@ Task<> LobbyManager::CreateOwnLobbyAsync() {
 
 Task<bool> LobbyManager::JoinLobby(std::string lobbyID, std::string lobbyName) {
     try {
-        Enter(co_await online_.services.lobbies.JoinLobbyByIdAsync(lobbyID, JoinLobbyOptions), false);
+        Enter(co_await online_.services.lobbies.JoinLobbyByIdAsync(lobbyID, CreateLocalPlayer(online_)), false);
     } catch (const wire::ServiceError& error) {
         log().Error("[Lobby] Failed to join {}: {}", lobbyName, error.what());
         // The lobby that was left for this one is not there to go back to.

@@ -49,9 +49,10 @@ public:
     Task<> LeaveCurrentLobbyAsync(bool withCleanUp);
     void LeaveCurrentLobby() { LeaveCurrentLobbyAsync(true); }
     Task<bool> SetLobbyStatus(LobbyStatusValues status) { return membership_.SetLobbyStatus(status); }
-    // The player has a new name: the lobby shows it from now on, and so does every later join. Never fails.
-    Task<> PublishPlayerNameAsync();
-    void OnPlayerInfoChanged() { PublishPlayerNameAsync(); }
+    // The player has a new name, or a game has changed the rating or the level: the lobby, and the lobby list if the
+    // lobby is the player's own, show them from now on. A join always carries what is current. Never fails.
+    Task<> PublishProfileAsync();
+    void OnPlayerInfoChanged() { PublishProfileAsync(); }
 
     // These never fail; a query that does gives no lobbies and clears `LastLobbyQuerySucceeded`.
     Task<std::vector<wire::Lobby>> GetLobbies() { return directory_.GetLobbies(); }
@@ -68,7 +69,6 @@ public:
     LobbyChallengePort challenges;
 
 private:
-    void Start() override;
     void OnApplicationQuit() override { TearDown(); }
 
     Task<> JoinAnyOrCreate();
@@ -84,8 +84,6 @@ private:
     LobbyUiRefresh window_;
     LobbyEvents events_;
     std::string playerName;
-    // The player data of every join, as it was at the start.
-    wire::LobbyData JoinLobbyOptions;
     std::set<std::string> locallyRemovedLobbyIds;
 };
 
