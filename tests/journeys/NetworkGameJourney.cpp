@@ -213,6 +213,31 @@ TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn)
     EXPECT_EQ(a.Player.GamePoints, b.Opponent.GamePoints);
 }
 
+// The server's lobbies and relays end with it; the players find each other again as at start-up.
+TEST_F(NetworkGameJourney, AfterAServerRestartMidGameBothAreInALobbyAgainAndCanPlay) {
+    int annaGames = 0, benGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    Connect();
+    world.RunFor(20);
+    const std::string lostLobbyId = anna.app().game.online->lobby.CurrentLobbyId();
+    world.StopServer();
+    world.RunFor(2);
+    world.StartServer();
+    for (Player* player : {&anna, &ben}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Idle(*player); }, 120));
+        (*player)->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
+    }
+    const auto together = [&] {
+        const auto& lobby = anna.app().game.online->lobby.CurrentLobby();
+        return lobby && lobby->id != lostLobbyId && lobby->FindPlayer(Id(ben)) &&
+               ben.app().game.online->lobby.CurrentLobbyId() == lobby->id;
+    };
+    ASSERT_TRUE(world.RunUntil(together, 60)) << anna.log.Text(LogLevel::Warning) << ben.log.Text(LogLevel::Warning);
+    Connect();
+    EXPECT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
+}
+
 // The parameter: whether the host is the one that goes.
 struct PeerKilled : NetworkGameJourney, testing::WithParamInterface<bool> {};
 

@@ -174,19 +174,27 @@ TEST_F(LobbyTest, ALateNoticeFromALobbyThatWasLeftIsIgnored) {
     EXPECT_EQ(ben.challenge.myChallangeStatus, carried);
 }
 
-TEST_F(LobbyTest, AfterACutThePlayerLearnsThatTheLobbyIsGoneAndCanCreateAnother) {
+// A break in the connection costs the place in the lobby, as a restart of the server costs the lobby itself.
+TEST_F(LobbyTest, APlayerWhoLosesTheLobbyFindsOneAgainAndPrefersTheOneOfTheSameOwner) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");
-    ben.client.link.Cut();
-    RunFor(3);
-    EXPECT_FALSE(ben.lobby.CurrentLobby());
-    EXPECT_EQ(anna.lobby.GetOtherPlayers().size(), 1u);
+    OnlinePlayer& carl = Arrive("Carl");
+    const std::string annas = anna.lobby.myLobbyID();
+    ASSERT_NE(carl.lobby.myLobbyID(), "");
+    const auto together = [&](OnlinePlayer& guest, const std::string& lobbyId) {
+        return guest.lobby.CurrentLobbyId() == lobbyId && anna.lobby.GetOtherPlayers().size() == 2;
+    };
 
+    ben.client.link.Cut();
+    ASSERT_TRUE(RunUntil([&] { return !ben.lobby.CurrentLobby(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return together(ben, annas); }, 10)) << log.Text(LogLevel::Warning);
+    RunFor(2);
+
+    // Carl's lobby is open, but Ben waits for Anna's new one.
     anna.client.link.Cut();
-    RunFor(3);
-    EXPECT_FALSE(anna.lobby.CurrentLobby());
-    Await(anna.lobby.CreateOwnLobbyAsync());
-    EXPECT_TRUE(Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's")));
+    ASSERT_TRUE(RunUntil([&] { return anna.lobby.myLobbyID() != annas && !anna.lobby.myLobbyID().empty(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return together(ben, anna.lobby.myLobbyID()); }, 10)) << log.Text(LogLevel::Warning);
+    EXPECT_EQ(carl.lobby.GetOtherPlayers().size(), 1u);
 }
 
 TEST_F(LobbyTest, QuittingLeavesTheLobbyEvenIfAStepFails) {

@@ -21,6 +21,7 @@ LobbyManager::LobbyManager(SceneObject& object, const OnlineContext& online, Rel
       window_(online, membership_),
       events_(*this, online, membership_, window_, challenges) {
     relay.currentLobbyId = [this] { return CurrentLobbyId(); };
+    events_.onLobbyLost = [this](const Lobby& lost) { FindLobbyAgainAsync(lost.Value(KeyCreatorId).value_or("")); };
 }
 
 Task<> LobbyManager::PublishProfileAsync() {
@@ -78,8 +79,28 @@ Task<> LobbyManager::SignInAndJoinLobby() {
     }
 }
 
-Task<> LobbyManager::JoinAnyOrCreate() {
-    const std::vector<Lobby> lobbies = co_await GetLobbies();
+// A player without a lobby can neither challenge nor be challenged, and would not know why. The owner of the lost
+// lobby makes one anew at once; the others give it a moment and then look for it first, as at start-up.
+Task<> LobbyManager::FindLobbyAgainAsync(std::string formerOwnerId) {
+    const bool wasOwner = formerOwnerId == online_.PlayerId();
+    for (int attempt = 1; attempt <= kFindAgainAttempts && !CurrentLobby(); ++attempt) {
+        if (attempt > 1 || !wasOwner) co_await loop().DelayRealtime(kFindAgainSeconds);
+        if (CurrentLobby()) break;
+        log().Info("[Lobby] The lobby is lost; looking for one again, attempt {} of {}.", attempt, kFindAgainAttempts);
+        try {
+            co_await (wasOwner ? CreateOwnLobbyAsync() : JoinAnyOrCreate(formerOwnerId));
+        } catch (const std::exception& error) {
+            log().Warning("[Lobby] No lobby was found or made again: {}", error.what());
+        }
+    }
+}
+
+Task<> LobbyManager::JoinAnyOrCreate(std::string preferredCreatorId) {
+    std::vector<Lobby> lobbies = co_await GetLobbies();
+    if (!preferredCreatorId.empty()) {
+        std::ranges::stable_partition(
+            lobbies, [&](const Lobby& lobby) { return lobby.Value(KeyCreatorId) == preferredCreatorId; });
+    }
     for (const Lobby& lobby : lobbies) {
         // A push challenge may have been accepted meanwhile, and its lobby is the one to stay in.
         if (CurrentLobby()) break;

@@ -65,13 +65,18 @@ public:
         return directory_.QueryLobbyByIdAsync(std::move(lobbyId));
     }
 
+    static constexpr int kFindAgainAttempts = 5;
+    static constexpr double kFindAgainSeconds = 3;
+
     int maxPlayerSlots = 2;
     LobbyChallengePort challenges;
 
 private:
     void OnApplicationQuit() override { TearDown(); }
 
-    Task<> JoinAnyOrCreate();
+    // The lobby created by `preferredCreatorId` first, if it is open.
+    Task<> JoinAnyOrCreate(std::string preferredCreatorId = "");
+    Task<> FindLobbyAgainAsync(std::string formerOwnerId);
     void Enter(wire::Lobby lobby, bool isMine);
     Task<> DeleteOrLeave(std::string lobbyId);
     Task<> TearDown();
