@@ -114,6 +114,7 @@ std::vector<Binding> Table(App& app) {
             To(&app.identity, &ClientIdentityManager::updateStats),
             To(game.leaderboards, &LeaderboardManager::UpdateScores),
             To(game.authenticator, &PlayerAuthenticator::UploadIdentity),
+            To(&game.online->lobby, &LobbyManager::OnPlayerInfoChanged),
             To(game.analytics, &GameAnalyticsLogger::LogQzGameResult),
             To(side.bat, &BatController::OnWonGAme),
             To(game.ui, &UIController::OnWonGame),

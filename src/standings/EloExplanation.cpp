@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "standings/StandingsFormats.h"
 
 namespace vantor::standings {
@@ -46,7 +48,8 @@ std::string Signed(int change) {
 }  // namespace
 
 std::string GetSimpleRatingGapText(int playerOldRating, int opponentOldRating) {
-    const int difference = playerOldRating - opponentOldRating;
+    // Either rating may come from the peer or from a file, so the gap may not fit an int.
+    const std::int64_t difference = std::int64_t{playerOldRating} - opponentOldRating;
     if (difference < -49) return "a stronger opponent";
     if (difference >= 50) return "an easier opponent";
     return "a similar opponent";

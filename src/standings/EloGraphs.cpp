@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -32,17 +33,26 @@ Piece Floater(Piece piece) {
     return std::move(piece.Floating().At(ui::Align::Center, ui::Align::Center));
 }
 
+// A history comes from the profile file, where any int may stand, so the gaps are taken in 64 bits.
+float Gap(int low, int value) {
+    return static_cast<float>(std::int64_t{value} - low);
+}
+
+float Range(int low, int high) {
+    return std::max(1.0f, Gap(low, high));
+}
+
 }  // namespace
 
 std::vector<GraphPoint> PlotPoints(const std::vector<int>& values) {
     std::vector<GraphPoint> plotted;
     if (values.empty()) return plotted;
     const auto [low, high] = std::ranges::minmax(values);
-    const float range = std::max(1.0f, static_cast<float>(high - low));
+    const float range = Range(low, high);
     const int n = static_cast<int>(values.size());
     for (int i = 0; i < n; ++i) {
         const float t = n > 1 ? std::clamp(static_cast<float>(i) / static_cast<float>(n - 1), 0.0f, 1.0f) : 0.0f;
-        const float v = std::clamp(static_cast<float>(values[i] - low) / range, 0.0f, 1.0f);
+        const float v = std::clamp(Gap(low, values[i]) / range, 0.0f, 1.0f);
         plotted.push_back({t * 0.92f - 0.46f, v * 0.8f - 0.4f});
     }
     return plotted;
@@ -170,7 +180,7 @@ void EloLineGraphController::Draw() {
         if (bound_[i] > bound_[highIndex]) highIndex = i;
     }
     const int lowest = bound_[lowIndex], highest = bound_[highIndex];
-    const float range = std::max(1.0f, static_cast<float>(highest - lowest));
+    const float range = Range(lowest, highest);
 
     const std::vector<GraphPoint> plotted = PlotPoints(bound_);
     std::vector<Vec2> line;

@@ -12,8 +12,12 @@ struct RecordingReceiver final : ChallengeNotificationReceiver {
         if (fails) throw std::runtime_error("out of order");
         return {};
     }
+    void OnChallengePushAnswered(const std::string& challengeId, const std::string& status) override {
+        answers.push_back(challengeId + " " + status);
+    }
 
     std::vector<PendingChallengeNotification> received;
+    std::vector<std::string> answers;
     std::thread::id mainThread = std::this_thread::get_id();
     bool fails = false;
 };

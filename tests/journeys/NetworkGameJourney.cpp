@@ -5,6 +5,7 @@
 #include "cloud/peer/Packet.h"
 #include "journeys/World.h"
 #include "match/GameController.h"
+#include "online/LobbyKeys.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
 #include "online/game/NetworkGame.h"
@@ -91,6 +92,48 @@ TEST_F(NetworkGameJourney, BothPeersBookTheMirroredResultOnceAndCanPlayAgain) {
     EXPECT_EQ(anna.log.Text(LogLevel::Error) + ben.log.Text(LogLevel::Error), "");
 }
 
+// The host, on fast play, finishes first: the client must still publish the rating it has after the game.
+TEST_F(NetworkGameJourney, EveryGameRatesEachSideAtTheOthersCurrentRating) {
+    int annaGames = 0, benGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    anna.app().game.gameController->OnToggleFastPlay();
+    const auto published = [](const Player& player, const Player& of) {
+        const auto& lobby = player.app().game.online->lobby.CurrentLobby();
+        const wire::LobbyPlayer* seen = lobby ? lobby->FindPlayer(Id(of)) : nullptr;
+        return seen ? seen->Value(KeySourceElo).value_or("") : "";
+    };
+    for (int game = 1; game <= 3; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        const int annaBefore = Rating(anna), benBefore = Rating(ben);
+        Connect();
+        ASSERT_TRUE(world.RunUntil([&] { return annaGames == game && benGames == game; }, 3 * 3600));
+        ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 30));
+
+        const GameModel::PlayerState& annaSaw = anna.app().model.Opponent;
+        const GameModel::PlayerState& benSaw = ben.app().model.Opponent;
+        EXPECT_EQ(annaSaw.ELO - annaSaw.lastELOChange, benBefore);
+        EXPECT_EQ(benSaw.ELO - benSaw.lastELOChange, annaBefore);
+        EXPECT_EQ(annaSaw.ELO, Rating(ben));
+        EXPECT_EQ(benSaw.ELO, Rating(anna));
+        EXPECT_EQ(anna.app().model.Player.lastELOChange, benSaw.lastELOChange);
+        EXPECT_EQ(ben.app().model.Player.lastELOChange, annaSaw.lastELOChange);
+        // What each will be rated at next time, and what the lobby list shows of Anna, whose lobby it is.
+        const auto listed = [&] {
+            const auto& lobby = ben.app().game.online->lobby.CurrentLobby();
+            return lobby ? lobby->Value(KeyCreatorElo).value_or("") : "";
+        };
+        EXPECT_TRUE(world.RunUntil(
+            [&] {
+                return published(anna, ben) == std::to_string(Rating(ben)) &&
+                       published(ben, anna) == std::to_string(Rating(anna)) && listed() == published(ben, anna);
+            },
+            10))
+            << "Anna sees Ben at " << published(anna, ben) << ", Ben sees Anna at " << published(ben, anna)
+            << ", the list shows Anna at " << listed();
+    }
+}
+
 TEST_F(NetworkGameJourney, APushChallengeToAnotherLobbyOrToOneWhoStartsLaterLeadsToAGame) {
     // Ben has a lobby of his own, so that Anna reaches him only by a push.
     OnlinePlay& annas = *anna.app().game.online;
@@ -168,6 +211,31 @@ TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn)
     EXPECT_NE(a.PlayerWonLastGame, b.PlayerWonLastGame);
     EXPECT_EQ(a.Stats.WonTricks, b.Stats.LostTricks);
     EXPECT_EQ(a.Player.GamePoints, b.Opponent.GamePoints);
+}
+
+// The server's lobbies and relays end with it; the players find each other again as at start-up.
+TEST_F(NetworkGameJourney, AfterAServerRestartMidGameBothAreInALobbyAgainAndCanPlay) {
+    int annaGames = 0, benGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    Connect();
+    world.RunFor(20);
+    const std::string lostLobbyId = anna.app().game.online->lobby.CurrentLobbyId();
+    world.StopServer();
+    world.RunFor(2);
+    world.StartServer();
+    for (Player* player : {&anna, &ben}) {
+        ASSERT_TRUE(world.RunUntil([&] { return Idle(*player); }, 120));
+        (*player)->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
+    }
+    const auto together = [&] {
+        const auto& lobby = anna.app().game.online->lobby.CurrentLobby();
+        return lobby && lobby->id != lostLobbyId && lobby->FindPlayer(Id(ben)) &&
+               ben.app().game.online->lobby.CurrentLobbyId() == lobby->id;
+    };
+    ASSERT_TRUE(world.RunUntil(together, 60)) << anna.log.Text(LogLevel::Warning) << ben.log.Text(LogLevel::Warning);
+    Connect();
+    EXPECT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
 }
 
 // The parameter: whether the host is the one that goes.

@@ -47,9 +47,9 @@ TEST_F(LobbyTest, ANameChosenInTheLobbyReachesTheOthersAndTheLobbysTitle) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");
     anna.run.Identity().playerName = "Annabelle";
-    Await(anna.lobby.PublishPlayerNameAsync());
+    Await(anna.lobby.PublishProfileAsync());
     ben.run.Identity().playerName = "Benedict";
-    Await(ben.lobby.PublishPlayerNameAsync());
+    Await(ben.lobby.PublishProfileAsync());
     RunFor(1);
 
     const wire::Lobby seen = Await(ben.client.services.lobbies.GetLobbyAsync(anna.lobby.myLobbyID()));
@@ -57,6 +57,29 @@ TEST_F(LobbyTest, ANameChosenInTheLobbyReachesTheOthersAndTheLobbysTitle) {
     EXPECT_EQ(seen.Value("creatorName"), "Annabelle");
     EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourcePlayerName"), "Annabelle");
     EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourcePlayerName"), "Benedict");
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
+// A game, or a push challenge that moves the player elsewhere, comes long after the start-up.
+TEST_F(LobbyTest, AJoinAndAPublishCarryTheRatingAndLevelOfNow) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    Await(ben.lobby.CreateOwnLobbyAsync());
+    ben.run.Identity().ELOPvP32A = 756;
+    ben.run.Identity().playerLevel = 8;
+    ASSERT_TRUE(Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's")));
+    anna.run.Identity().ELOPvP32A = 798;
+    anna.run.Identity().playerLevel = 5;
+    Await(anna.lobby.PublishProfileAsync());
+
+    const wire::Lobby seen = Await(ben.client.services.lobbies.GetLobbyAsync(anna.lobby.myLobbyID()));
+    EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourceElo"), "756");
+    EXPECT_EQ(seen.FindPlayer(ben.Id())->Value("sourceLevel"), "8");
+    EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourceElo"), "798");
+    EXPECT_EQ(seen.FindPlayer(anna.Id())->Value("sourceLevel"), "5");
+    // What the lobby list shows.
+    EXPECT_EQ(seen.Value("creatorElo"), "798");
+    EXPECT_EQ(seen.Value("creatorLevel"), "5");
     EXPECT_EQ(log.Text(LogLevel::Error), "");
 }
 
@@ -151,19 +174,27 @@ TEST_F(LobbyTest, ALateNoticeFromALobbyThatWasLeftIsIgnored) {
     EXPECT_EQ(ben.challenge.myChallangeStatus, carried);
 }
 
-TEST_F(LobbyTest, AfterACutThePlayerLearnsThatTheLobbyIsGoneAndCanCreateAnother) {
+// A break in the connection costs the place in the lobby, as a restart of the server costs the lobby itself.
+TEST_F(LobbyTest, APlayerWhoLosesTheLobbyFindsOneAgainAndPrefersTheOneOfTheSameOwner) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");
-    ben.client.link.Cut();
-    RunFor(3);
-    EXPECT_FALSE(ben.lobby.CurrentLobby());
-    EXPECT_EQ(anna.lobby.GetOtherPlayers().size(), 1u);
+    OnlinePlayer& carl = Arrive("Carl");
+    const std::string annas = anna.lobby.myLobbyID();
+    ASSERT_NE(carl.lobby.myLobbyID(), "");
+    const auto together = [&](OnlinePlayer& guest, const std::string& lobbyId) {
+        return guest.lobby.CurrentLobbyId() == lobbyId && anna.lobby.GetOtherPlayers().size() == 2;
+    };
 
+    ben.client.link.Cut();
+    ASSERT_TRUE(RunUntil([&] { return !ben.lobby.CurrentLobby(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return together(ben, annas); }, 10)) << log.Text(LogLevel::Warning);
+    RunFor(2);
+
+    // Carl's lobby is open, but Ben waits for Anna's new one.
     anna.client.link.Cut();
-    RunFor(3);
-    EXPECT_FALSE(anna.lobby.CurrentLobby());
-    Await(anna.lobby.CreateOwnLobbyAsync());
-    EXPECT_TRUE(Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's")));
+    ASSERT_TRUE(RunUntil([&] { return anna.lobby.myLobbyID() != annas && !anna.lobby.myLobbyID().empty(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return together(ben, anna.lobby.myLobbyID()); }, 10)) << log.Text(LogLevel::Warning);
+    EXPECT_EQ(carl.lobby.GetOtherPlayers().size(), 1u);
 }
 
 TEST_F(LobbyTest, QuittingLeavesTheLobbyEvenIfAStepFails) {

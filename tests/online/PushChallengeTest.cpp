@@ -64,6 +64,27 @@ TEST_F(PushChallengeTest, APlayerInAnotherLobbyIsPromptedMovesOverAndPlays) {
     EXPECT_EQ(log.Text(LogLevel::Error), "");
 }
 
+// The leaderboard shows "Challenge sent" for as long as the challenge may still be played.
+TEST_F(PushChallengeTest, TheSenderForgetsAChallengeOnceItIsDeclinedOrHasExpired) {
+    int refreshes = 0;
+    const Connection counting = anna.challenge.onPushChallengeLimitUiState.Connect([&] { ++refreshes; });
+    ASSERT_TRUE(Request(ben.Id()).Success);
+    ASSERT_EQ(ben.seen.prompts.size(), 1u);
+    ben.Answer(false);
+    RunFor(2);
+    EXPECT_FALSE(anna.challenge.HasPendingOutgoingChallengeForPlayer(ben.Id()));
+    EXPECT_EQ(refreshes, 1);
+
+    // Unanswered, until the server lets it expire.
+    ASSERT_TRUE(Request(ben.Id()).Success);
+    RunFor(14 * 60);
+    EXPECT_TRUE(anna.challenge.HasPendingOutgoingChallengeForPlayer(ben.Id()));
+    RunFor(60);
+    EXPECT_FALSE(anna.challenge.HasPendingOutgoingChallengeForPlayer(ben.Id()));
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
 TEST_F(PushChallengeTest, APlayerWhoStartsTheGameAfterwardsPlays) {
     Phone& phone = ben.run.phone;
     const std::string benId = ben.Id();

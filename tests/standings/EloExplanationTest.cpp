@@ -1,6 +1,8 @@
 // The texts of the Elo panel.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "base/Log.h"
 #include "engine/ui/text/RichText.h"
 #include "standings/EloExplanation.h"
@@ -13,7 +15,10 @@ TEST(EloExplanation, TheOpponentIsNamedByTheGapBetweenTheOldRatings) {
                                                  {1500, 1550, "a stronger opponent"},
                                                  {1549, 1500, "a similar opponent"},
                                                  {1550, 1500, "an easier opponent"},
-                                                 {777, 2331, "a stronger opponent"}}) {
+                                                 {777, 2331, "a stronger opponent"},
+                                                 // A peer reports its own rating, and a file may say anything.
+                                                 {INT_MIN, INT_MAX, "a stronger opponent"},
+                                                 {INT_MAX, INT_MIN, "an easier opponent"}}) {
         EXPECT_EQ(GetSimpleRatingGapText(player, opponent), text) << player << " against " << opponent;
     }
 }
@@ -86,6 +91,20 @@ TEST(EloExplanation, ARealCalculationExplainsBothSides) {
     EXPECT_TRUE(ui::VisibleText(them.Penalty).find("opponent achievements 16er 0, 24er 1, 4+last 0") !=
                 std::string::npos);
     EXPECT_LT(sides.playerB.Change, 0);
+}
+
+TEST(EloExplanation, RatingsAtTheEndsOfTheRangeAreExplainedToo) {
+    Log log;
+    const EloRating rating(log);
+    for (const auto& [a, b] : {std::pair(INT_MIN, INT_MAX), {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}}) {
+        for (const bool aWon : {true, false}) {
+            const EloRating::Breakdowns sides = rating.CalculateBreakdowns(
+                {.ratingA = a, .ratingB = b, .playerAWon = aWon, .badMovesA = INT_MAX, .wonBy24B = INT_MAX});
+            EXPECT_FALSE(BuildEloHeadline(sides.playerA, sides.playerB).empty());
+            EXPECT_FALSE(BuildEloSideTexts("YOU", sides.playerA, sides.playerB).Formula.empty());
+            EXPECT_FALSE(BuildEloSideTexts("OPPONENT", sides.playerB, sides.playerA).Formula.empty());
+        }
+    }
 }
 
 }  // namespace

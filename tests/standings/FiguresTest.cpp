@@ -98,6 +98,10 @@ TEST(Figures, GraphsPlotOldestLeftAndLowestAtTheBottom) {
     EXPECT_FLOAT_EQ(points[2].x, 0.46f);
     EXPECT_FLOAT_EQ(points[2].y, 0);
     for (const GraphPoint& point : PlotPoints({777, 777, 777})) EXPECT_FLOAT_EQ(point.y, -0.4f);
+    // A damaged profile may hold any history.
+    const std::vector<GraphPoint> extremes = PlotPoints({INT_MAX, INT_MIN});
+    EXPECT_FLOAT_EQ(extremes[0].y, 0.4f);
+    EXPECT_FLOAT_EQ(extremes[1].y, -0.4f);
 
     EXPECT_EQ(GraphCaption({700, 900, 800}, 850), "MIN 700     MAX 900     LATEST 850");
     EXPECT_EQ(GraphCaption({}, 777), "No ELO history yet");

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "cloud/AuthenticationClient.h"
 #include "engine/device/Device.h"
+#include "wire/messages/Push.h"
 
 namespace vantor {
 namespace {
@@ -54,6 +55,14 @@ void ChallengeInbox::HandleRemoteNotificationReceivedOnMainThread(const cloud::P
              BoolText(device_.IsFocused()), device_.application.platform);
     for (const auto& [key, value] : payload) log.Info("[PushNotifications] Payload: {}={}", key, value);
 
+    if (EqualsIgnoreCase(GetPayloadString(payload, "type"), wire::kChallengeAnswerType)) {
+        // Nothing waits for an answer while there is no challenge manager.
+        ChallengeNotificationReceiver* receiver = findReceiver_();
+        if (receiver)
+            receiver->OnChallengePushAnswered(GetPayloadString(payload, "challengeId"),
+                                              GetPayloadString(payload, "status"));
+        return;
+    }
     const auto challenge = ReadChallenge(payload);
     if (!challenge) return;
     if (ChallengeNotificationReceiver* receiver = findReceiver_()) {
@@ -68,7 +77,7 @@ void ChallengeInbox::HandleRemoteNotificationReceivedOnMainThread(const cloud::P
 std::optional<PendingChallengeNotification> ChallengeInbox::ReadChallenge(const cloud::PushPayload& payload) const {
     const Log& log = loop().log();
     const auto text = [&](const char* key) { return GetPayloadString(payload, key); };
-    if (!EqualsIgnoreCase(text("type"), "challenge")) {
+    if (!EqualsIgnoreCase(text("type"), wire::kChallengeType)) {
         log.Info("[PushNotifications] Ignoring non-challenge notification. type={}", text("type"));
         return std::nullopt;
     }

@@ -26,6 +26,8 @@ public:
 
     // Called on the main thread. A failure is logged, and the notification is not offered again.
     virtual Task<> HandleChallengePushNotificationOpenedAsync(PendingChallengeNotification challenge) = 0;
+    // The receiver of the player's own challenge has declined or dismissed it, as `status` says.
+    virtual void OnChallengePushAnswered(const std::string& challengeId, const std::string& status) = 0;
 };
 
 }  // namespace vantor

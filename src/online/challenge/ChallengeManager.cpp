@@ -38,6 +38,7 @@ ChallengeManager::ChallengeManager(SceneObject& object, const OnlineContext& onl
                                    RelayManager& relay)
     : Component(object), jobs_(std::make_unique<Jobs>(*this, online, lobby, relay)) {
     FollowLobby();
+    jobs_->leaderboard.onOutgoingForgotten = [this] { RefreshPushChallengeLimitUiState(); };
 }
 
 ChallengeManager::~ChallengeManager() = default;
@@ -133,6 +134,11 @@ bool ChallengeManager::IsChallengePushLimitReachedForLocalPlayer() const {
 
 ChallengePushAllowanceInfo ChallengeManager::GetChallengePushAllowanceInfoForLocalPlayer() const {
     return jobs_->allowance.GetChallengePushAllowanceInfo(jobs_->online.PlayerId());
+}
+
+void ChallengeManager::OnChallengePushAnswered(const std::string& challengeId, const std::string& status) {
+    jobs_->online.log().Info("[ChallengePush] The receiver answered. challengeId={}, status={}", challengeId, status);
+    jobs_->leaderboard.ForgetOutgoing(challengeId);
 }
 
 Task<> ChallengeManager::HandleChallengePushNotificationOpenedAsync(PendingChallengeNotification challenge) {

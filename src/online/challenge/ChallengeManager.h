@@ -54,6 +54,7 @@ public:
     void RefreshPushChallengeLimitUiState() const { onPushChallengeLimitUiState.Emit(); }
 
     Task<> HandleChallengePushNotificationOpenedAsync(PendingChallengeNotification challenge) override;
+    void OnChallengePushAnswered(const std::string& challengeId, const std::string& status) override;
 
     ChallangeStatus myChallangeStatus;
     // Asks the leaderboard to look at its challenge buttons and its allowance label again.

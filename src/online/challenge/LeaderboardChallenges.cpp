@@ -1,7 +1,11 @@
 #include "online/challenge/LeaderboardChallenges.h"
 
+#include <algorithm>
+#include <cstdint>
 #include "account/config/RemoteConfig.h"
+
 #include "base/Text.h"
+#include "base/TimeFormat.h"
 #include "online/challenge/ChallengeBackend.h"
 #include "online/challenge/ChallengeExchange.h"
 #include "online/challenge/ChallengeRules.h"
@@ -19,6 +23,25 @@ bool LeaderboardChallenges::HasPendingOutgoingChallengeForPlayer(const std::stri
     const ChallangeStatus& mine = state_.myChallangeStatus;
     return !playerId.empty() && mine.challangeStatus == challangeStatusValues::challanging &&
            mine.targetPlayerId == playerId;
+}
+
+void LeaderboardChallenges::ForgetOutgoing(const std::string& challengeId) {
+    ChallangeStatus& mine = state_.myChallangeStatus;
+    if (challengeId.empty() || mine.challangeStatus != challangeStatusValues::challanging ||
+        mine.challengeId != challengeId) {
+        return;
+    }
+    state_.online.log().Info("[ChallengePush] The challenge {} will not be played.", challengeId);
+    mine = ChallangeStatus::Empty();
+    onOutgoingForgotten();
+}
+
+Task<> LeaderboardChallenges::ForgetAtExpiry(std::string challengeId, std::string expiresUtc) {
+    const std::optional<UtcTime> expires = ParseIso8601(expiresUtc);
+    if (!expires) co_return state_.online.log().Warning("[ChallengePush] The expiry {} is no time.", expiresUtc);
+    const std::int64_t seconds = ToUnixSeconds(*expires) - loop().clock().UnixSeconds();
+    co_await loop().DelayRealtime(static_cast<double>(std::max<std::int64_t>(seconds, 0)));
+    ForgetOutgoing(challengeId);
 }
 
 bool LeaderboardChallenges::MayChallenge(const std::string& receiverPlayerId) const {
@@ -69,12 +92,14 @@ Task<ChallengeRequestResult> LeaderboardChallenges::Push(std::string receiverPla
     state_.BeginOutgoing(receiverPlayerId, receiverPlayerName, challengeId);
     const ChallangeStatus challenge = state_.myChallangeStatus;
     co_await backend_.SaveChallengeRequestForBackendDiagnosticsAsync(challenge, false);
-    if (!co_await backend_.RequestChallengePushNotificationAsync(challenge)) {
+    const std::optional<std::string> expires = co_await backend_.RequestChallengePushNotificationAsync(challenge);
+    if (!expires) {
         allowance_.GiveBack(myId, *day);
         // Whatever has replaced it meanwhile is newer.
         if (state_.myChallangeStatus == challenge) state_.myChallangeStatus = before;
         co_return ChallengeRequestResult{.ChallengeId = challengeId};
     }
+    ForgetAtExpiry(challengeId, *expires);
     online.log().Info(
         "[ChallengePush] Leaderboard challenge prepared. receiverPlayerId={}, challengeId={}, "
         "liveLobbyChallengeSent=False",

@@ -2,6 +2,7 @@
 // which costs one unit of the daily allowance.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Task.h"
@@ -23,8 +24,15 @@ public:
     Task<ChallengeRequestResult> RequestChallengeFromLeaderboardAsync(std::string receiverPlayerId,
                                                                       std::string receiverPlayerName);
     bool HasPendingOutgoingChallengeForPlayer(const std::string& playerId) const;
+    // The push challenge will not be played: its receiver has said so, or it has expired. Nothing, if it is not the
+    // one pending.
+    void ForgetOutgoing(const std::string& challengeId);
+
+    // The leaderboard's buttons have to be looked at again.
+    std::function<void()> onOutgoingForgotten = [] {};
 
 private:
+    Task<> ForgetAtExpiry(std::string challengeId, std::string expiresUtc);
     bool MayChallenge(const std::string& receiverPlayerId) const;
     Task<ChallengeRequestResult> Push(std::string receiverPlayerId, std::string receiverPlayerName,
                                       std::string challengeId);

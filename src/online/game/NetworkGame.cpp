@@ -73,9 +73,7 @@ NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckVi
                                       })),
       NotifyNetworkGameCompletedClientRpc(
           object_.Register<Text>(1393951256, "NotifyNetworkGameCompletedClientRpc", CallPermission::HostToAll,
-                                 [this](ClientId, const Text& reason) {
-                                     if (!network_.IsServer()) CompleteNetworkGameNormallyAsync(Named(reason));
-                                 })),
+                                 [this](ClientId, const Text& reason) { OnHostCompletedGame(Named(reason)); })),
       ReceiveCardClickedClientRpc(object_.Register<int>(
           2210873715, "ReceiveCardClickedClientRpc", CallPermission::HostToAll, [this](ClientId, int handCardIndex) {
               log().Warning("[NetworkGame] ReceiveCardClickedClientRpc handCardIndex={}", handCardIndex);
@@ -147,7 +145,8 @@ void NetworkGame::ResetNetworkLayoutReadiness() {
     // A match begins.
     ++generation_;
     peerLostReason_.reset();
-    completed_ = false;
+    completed_ = resultBooked_ = false;
+    completion_.reset();
     _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
     _serverNetworkPlayPendingSeat = -1;
     selfPlayCardId_.reset();
@@ -457,6 +456,16 @@ void NetworkGame::ReleaseNetworkPlayGuards(bool actorIsPlayer) {
 // --- The end
 
 Task<> NetworkGame::CompleteNetworkGameNormallyAsync(std::string reason) {
+    resultBooked_ = true;
+    if (!completion_) completion_ = CompleteAsync(std::move(reason));
+    co_await *completion_;
+}
+
+void NetworkGame::OnHostCompletedGame(std::string reason) {
+    if (!network_.IsServer() && !completion_) completion_ = CompleteAsync(std::move(reason));
+}
+
+Task<> NetworkGame::CompleteAsync(std::string reason) {
     if (completed_ || _networkExitInProgress) co_return;
     completed_ = true;
     _networkExitInProgress = true;
@@ -467,6 +476,9 @@ Task<> NetworkGame::CompleteNetworkGameNormallyAsync(std::string reason) {
     if (controller_.IsMatchRunning() && (controller_.AwaitedMove() || !_networkLayoutReadyForPlay)) {
         controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
     }
+    // Any other loop is finishing its last trick. The reset publishes the player's rating for the next opponent, so
+    // it waits until the loop has booked this game's.
+    while (controller_.IsMatchRunning() && !resultBooked_) co_await loop().NextFrame();
     co_await ResetChallengeAndRelayAfterCompletedNetworkGameAsync();
 }
 

@@ -98,6 +98,9 @@ private:
     void CompletePendingNetworkLayoutReadiness();
 
     // The end
+    // The client's completion may begin with this, before its own loop has booked the result.
+    void OnHostCompletedGame(std::string reason);
+    Task<> CompleteAsync(std::string reason);
     Task<> ResetChallengeAndRelayAfterCompletedNetworkGameAsync();
     // The peer is gone and the loop has come to a place where it needs it.
     Task<> EndForLostPeer();
@@ -146,6 +149,9 @@ private:
     // Of the running match.
     std::optional<std::string> peerLostReason_;
     bool completed_ = false;
+    bool resultBooked_ = false;
+    // Started by the host's notice or by the loop's own call, whichever comes first.
+    std::optional<Task<>> completion_;
 };
 
 }  // namespace vantor

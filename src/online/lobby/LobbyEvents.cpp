@@ -84,7 +84,7 @@ Task<> LobbyEvents::SubscribeToLobbyEventsSafe() {
         if (error.IsConnectionFailure() || error.code == wire::ErrorCode::NotFound ||
             error.code == wire::ErrorCode::Forbidden) {
             online_.log().Warning("[Lobby] Lost lobby {} while subscribing to it: {}", lobbyId, error.what());
-            CleanUpAfterLobbyExit();
+            Lose();
         } else {
             online_.log().Warning("[Lobby] Failed to subscribe; the lobby remains joined without events: {}",
                                   error.what());
@@ -116,8 +116,7 @@ Task<> LobbyEvents::OnLobbyChanged(cloud::LobbyChanges changes) {
     const std::string lobbyId = lobby.id;
     if (changes.lobbyDeleted) {
         online_.log().Info("[Lobby] Lobby {} was deleted.", lobbyId);
-        challenges_.ClearMyChallangeStatus();
-        co_return co_await CleanUpAfterLobbyExit();
+        co_return Lose();
     }
 
     if (changes.name) online_.log().Info("[Lobby] The lobby {} was renamed.", lobby.name);
@@ -188,7 +187,14 @@ void LobbyEvents::OnLobbyDataChanged(const cloud::DataChanges& changes) {
 void LobbyEvents::OnKickedFromLobby() {
     online_.log().Info("[Lobby] Removed from the lobby.");
     if (membership_.itsMyLobby()) online_.log().Error("[Lobby] The owner was kicked from its own lobby.");
+    Lose();
+}
+
+void LobbyEvents::Lose() {
+    const wire::Lobby lost = *membership_.CurrentLobby;
+    challenges_.ClearMyChallangeStatus();
     CleanUpAfterLobbyExit();
+    onLobbyLost(lost);
 }
 
 void LobbyEvents::OnLobbyEventConnectionStateChanged(cloud::LobbyEventConnectionState state) {

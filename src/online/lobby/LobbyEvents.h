@@ -5,6 +5,7 @@
 // lobby that the player has left, or has begun to leave, is ignored.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     // Forgets the lobby at once; only the unsubscribing takes time.
     Task<> CleanUpAfterLobbyExit();
 
+    // The service has taken the lobby away, though the player did not leave it: the server has restarted, the
+    // connection broke, or the lobby's owner has gone. Called once the lobby is forgotten, with what it was.
+    std::function<void(const wire::Lobby& lost)> onLobbyLost = [](const wire::Lobby&) {};
+
 private:
     cloud::LobbyEventCallbacks Callbacks(const std::string& lobbyId);
     bool IsFollowing(const std::string& lobbyId) const;
@@ -45,6 +50,7 @@ private:
     void OnLobbyEventConnectionStateChanged(cloud::LobbyEventConnectionState state);
 
     Task<> OnStatusChanged(const std::string& status);
+    void Lose();
     void RaisePlayerLeftEvents(const std::vector<wire::LobbyPlayer>& players);
 
     Component& sender_;

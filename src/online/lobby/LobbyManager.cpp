@@ -21,25 +21,26 @@ LobbyManager::LobbyManager(SceneObject& object, const OnlineContext& online, Rel
       window_(online, membership_),
       events_(*this, online, membership_, window_, challenges) {
     relay.currentLobbyId = [this] { return CurrentLobbyId(); };
+    events_.onLobbyLost = [this](const Lobby& lost) { FindLobbyAgainAsync(lost.Value(KeyCreatorId).value_or("")); };
 }
 
-void LobbyManager::Start() {
-    JoinLobbyOptions = CreateLocalPlayer(online_);
-}
-
-Task<> LobbyManager::PublishPlayerNameAsync() {
-    const std::string name = PublishedProfileOf(online_).name;
-    JoinLobbyOptions[KeySourcePlayerName] = name;
+Task<> LobbyManager::PublishProfileAsync() {
+    const PublishedProfile me = PublishedProfileOf(online_);
     const std::string lobbyId = CurrentLobbyId();
     if (lobbyId.empty()) co_return;
     const bool isMine = membership_.itsMyLobby();
     try {
-        co_await online_.services.lobbies.UpdatePlayerAsync(lobbyId, online_.PlayerId(), {{KeySourcePlayerName, name}});
-        if (isMine)
+        co_await online_.services.lobbies.UpdatePlayerAsync(
+            lobbyId, online_.PlayerId(),
+            {{KeySourcePlayerName, me.name}, {KeySourceElo, me.elo}, {KeySourceLevel, me.level}});
+        if (isMine) {
+            const wire::LobbyDataUpdate creator{
+                {KeyCreatorName, me.name}, {KeyCreatorElo, me.elo}, {KeyCreatorLevel, me.level}};
             co_await online_.services.lobbies.UpdateLobbyAsync(
-                {.lobbyId = lobbyId, .data = {{KeyCreatorName, name}}, .name = name + " Lobby"});
+                {.lobbyId = lobbyId, .data = creator, .name = me.name + " Lobby"});
+        }
     } catch (const wire::ServiceError& error) {
-        log().Warning("[Lobby] The new player name could not be published: {}", error.what());
+        log().Warning("[Lobby] The player's name and rating could not be published: {}", error.what());
     }
 }
 
@@ -78,8 +79,28 @@ Task<> LobbyManager::SignInAndJoinLobby() {
     }
 }
 
-Task<> LobbyManager::JoinAnyOrCreate() {
-    const std::vector<Lobby> lobbies = co_await GetLobbies();
+// A player without a lobby can neither challenge nor be challenged, and would not know why. The owner of the lost
+// lobby makes one anew at once; the others give it a moment and then look for it first, as at start-up.
+Task<> LobbyManager::FindLobbyAgainAsync(std::string formerOwnerId) {
+    const bool wasOwner = formerOwnerId == online_.PlayerId();
+    for (int attempt = 1; attempt <= kFindAgainAttempts && !CurrentLobby(); ++attempt) {
+        if (attempt > 1 || !wasOwner) co_await loop().DelayRealtime(kFindAgainSeconds);
+        if (CurrentLobby()) break;
+        log().Info("[Lobby] The lobby is lost; looking for one again, attempt {} of {}.", attempt, kFindAgainAttempts);
+        try {
+            co_await (wasOwner ? CreateOwnLobbyAsync() : JoinAnyOrCreate(formerOwnerId));
+        } catch (const std::exception& error) {
+            log().Warning("[Lobby] No lobby was found or made again: {}", error.what());
+        }
+    }
+}
+
+Task<> LobbyManager::JoinAnyOrCreate(std::string preferredCreatorId) {
+    std::vector<Lobby> lobbies = co_await GetLobbies();
+    if (!preferredCreatorId.empty()) {
+        std::ranges::stable_partition(
+            lobbies, [&](const Lobby& lobby) { return lobby.Value(KeyCreatorId) == preferredCreatorId; });
+    }
     for (const Lobby& lobby : lobbies) {
         // A push challenge may have been accepted meanwhile, and its lobby is the one to stay in.
         if (CurrentLobby()) break;
@@ -106,7 +127,7 @@ Task<> LobbyManager::CreateOwnLobbyAsync() {
 
 Task<bool> LobbyManager::JoinLobby(std::string lobbyID, std::string lobbyName) {
     try {
-        Enter(co_await online_.services.lobbies.JoinLobbyByIdAsync(lobbyID, JoinLobbyOptions), false);
+        Enter(co_await online_.services.lobbies.JoinLobbyByIdAsync(lobbyID, CreateLocalPlayer(online_)), false);
     } catch (const wire::ServiceError& error) {
         log().Error("[Lobby] Failed to join {}: {}", lobbyName, error.what());
         // The lobby that was left for this one is not there to go back to.

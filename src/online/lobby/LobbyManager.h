@@ -49,9 +49,10 @@ public:
     Task<> LeaveCurrentLobbyAsync(bool withCleanUp);
     void LeaveCurrentLobby() { LeaveCurrentLobbyAsync(true); }
     Task<bool> SetLobbyStatus(LobbyStatusValues status) { return membership_.SetLobbyStatus(status); }
-    // The player has a new name: the lobby shows it from now on, and so does every later join. Never fails.
-    Task<> PublishPlayerNameAsync();
-    void OnPlayerInfoChanged() { PublishPlayerNameAsync(); }
+    // The player has a new name, or a game has changed the rating or the level: the lobby, and the lobby list if the
+    // lobby is the player's own, show them from now on. A join always carries what is current. Never fails.
+    Task<> PublishProfileAsync();
+    void OnPlayerInfoChanged() { PublishProfileAsync(); }
 
     // These never fail; a query that does gives no lobbies and clears `LastLobbyQuerySucceeded`.
     Task<std::vector<wire::Lobby>> GetLobbies() { return directory_.GetLobbies(); }
@@ -64,14 +65,18 @@ public:
         return directory_.QueryLobbyByIdAsync(std::move(lobbyId));
     }
 
+    static constexpr int kFindAgainAttempts = 5;
+    static constexpr double kFindAgainSeconds = 3;
+
     int maxPlayerSlots = 2;
     LobbyChallengePort challenges;
 
 private:
-    void Start() override;
     void OnApplicationQuit() override { TearDown(); }
 
-    Task<> JoinAnyOrCreate();
+    // The lobby created by `preferredCreatorId` first, if it is open.
+    Task<> JoinAnyOrCreate(std::string preferredCreatorId = "");
+    Task<> FindLobbyAgainAsync(std::string formerOwnerId);
     void Enter(wire::Lobby lobby, bool isMine);
     Task<> DeleteOrLeave(std::string lobbyId);
     Task<> TearDown();
@@ -84,8 +89,6 @@ private:
     LobbyUiRefresh window_;
     LobbyEvents events_;
     std::string playerName;
-    // The player data of every join, as it was at the start.
-    wire::LobbyData JoinLobbyOptions;
     std::set<std::string> locallyRemovedLobbyIds;
 };
 

@@ -15,7 +15,9 @@ namespace {
 constexpr std::size_t kTokenBytes = 24;
 constexpr auto kPending = "pending";
 constexpr auto kOpened = "opened";
-constexpr std::string_view kMarks[] = {kOpened, "accepted", "declined", "dismissed"};
+constexpr auto kDeclined = "declined";
+constexpr auto kDismissed = "dismissed";
+constexpr std::string_view kMarks[] = {kOpened, "accepted", kDeclined, kDismissed};
 // Also the answer about somebody else's challenge, so that its existence stays unknown.
 constexpr auto kUnknown = "The challenge does not exist or has expired.";
 constexpr auto kAnswered = "The challenge has been answered already.";
@@ -149,6 +151,7 @@ wire::MarkChallengeConsumedResponse ChallengePushService::MarkConsumed(const Cal
     challenge->consumedUtc = FormatRoundTrip(context_.runtime.clock.UtcNow());
     context_.database.Execute("UPDATE challenges SET status = ?, record = ? WHERE receiver = ? AND id = ?",
                               challenge->status, DumpJson(ToJson(*challenge)), caller.playerId, request.challengeId);
+    if (request.status == kDeclined || request.status == kDismissed) TellSender(*challenge);
     return {true, request.challengeId, request.status, ""};
 }
 
@@ -199,6 +202,16 @@ bool ChallengePushService::Deliver(const PendingChallengeRecord& challenge) cons
                                                                   {"senderLevel", challenge.senderLevel},
                                                                   {"senderLobbyId", challenge.senderLobbyId},
                                                               }});
+}
+
+// A sender who is there learns that the challenge will not be played; one who is not finds it expired later.
+void ChallengePushService::TellSender(const PendingChallengeRecord& challenge) const {
+    if (!listening_.contains(challenge.senderPlayerId)) return;
+    context_.sessions.Send(challenge.senderPlayerId, wire::PushNotification{{
+                                                         {"type", wire::kChallengeAnswerType},
+                                                         {"challengeId", challenge.challengeId},
+                                                         {"status", challenge.status},
+                                                     }});
 }
 
 }  // namespace vantor::server

@@ -38,6 +38,7 @@ private:
     std::string SavedText(const std::string& playerId, const std::string& key);
     std::optional<wire::PendingChallengeRecord> Find(const std::string& receiverId, const std::string& challengeId);
     bool Deliver(const wire::PendingChallengeRecord& challenge) const;
+    void TellSender(const wire::PendingChallengeRecord& challenge) const;
 
     ServiceContext context_;
     CloudSaveService& cloudSave_;

@@ -22,6 +22,11 @@ struct PushNotification {
 };
 VANTOR_RECORD(PushNotification, payload)
 
+// The payload's "type" of a challenge, and of the notice to its sender that the receiver has declined or dismissed it,
+// which carries "challengeId" and "status".
+constexpr auto kChallengeType = "challenge";
+constexpr auto kChallengeAnswerType = "challengeAnswer";
+
 constexpr auto kChallengePushModule = "ChallengePushModule";
 
 struct ChallengePushCreateResponse {
