@@ -86,6 +86,15 @@ TEST_F(PushChallengeTest, AReceiverWhoHasFilledTheChallengersLobbyIsStillPrompte
     EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName, "Anna");
 }
 
+// Without a lobby to read them from, the prompt shows what the server knows of the challenger.
+TEST_F(PushChallengeTest, AChallengerInNoLobbyIsShownAsTheServerKnowsThem) {
+    Await(anna.lobby.LeaveCurrentLobbyAsync(true));
+    EXPECT_TRUE(Request(ben.Id()).Success);
+    ASSERT_EQ(ben.seen.prompts.size(), 1u);
+    EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName + ben.seen.prompts[0].sourceElo, "Anna812");
+    EXPECT_EQ(ben.seen.prompts[0].sourceLobbyId, "");
+}
+
 TEST_F(PushChallengeTest, AChallengerBeyondTheFirstHundredLobbiesIsFound) {
     for (int i = 0; i < 100; ++i) Await(server.AddPlayer().services.lobbies.CreateLobbyAsync({"Crowd", 2}));
     Await(anna.lobby.CreateOwnLobbyAsync());

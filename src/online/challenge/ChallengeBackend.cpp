@@ -34,7 +34,7 @@ Task<> ChallengeBackend::SaveChallengeRequestForBackendDiagnosticsAsync(Challang
     }
 }
 
-Task<bool> ChallengeBackend::RequestChallengePushNotificationAsync(ChallangeStatus challenge) {
+Task<std::optional<std::string>> ChallengeBackend::RequestChallengePushNotificationAsync(ChallangeStatus challenge) {
     const wire::CreateChallengeRequest request{
         challenge.challengeId, challenge.targetPlayerId, challenge.targetPlayerName, challenge.sourcePlayerName,
         challenge.sourceElo,   challenge.sourceLevel,    challenge.sourceLobbyId};
@@ -42,10 +42,10 @@ Task<bool> ChallengeBackend::RequestChallengePushNotificationAsync(ChallangeStat
         const auto answer = co_await online_.services.challengePush.CreateChallengeRequest(request);
         online_.log().Info("[ChallengePush] CreateChallengeRequest answered. localChallengeId={}, answer={}",
                            challenge.challengeId, DumpJson(ToJson(answer)));
-        co_return true;
+        co_return answer.challengeId.empty() ? challenge.challengeId : answer.challengeId;
     } catch (const std::exception& error) {
         online_.log().Error("[ChallengePush] Cloud Code CreateChallengeRequest failed: {}", error.what());
-        co_return false;
+        co_return std::nullopt;
     }
 }
 

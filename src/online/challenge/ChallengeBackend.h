@@ -18,8 +18,8 @@ public:
 
     // A copy in the challenger's own cloud save, for whoever has to find out why a push went astray.
     Task<> SaveChallengeRequestForBackendDiagnosticsAsync(ChallangeStatus challenge, bool liveLobbyChallengeSent);
-    // Gives whether the server has taken the challenge.
-    Task<bool> RequestChallengePushNotificationAsync(ChallangeStatus challenge);
+    // Gives the id under which the server has taken the challenge, its own, or nothing when it has not.
+    Task<std::optional<std::string>> RequestChallengePushNotificationAsync(ChallangeStatus challenge);
     Task<std::optional<wire::PendingChallengeRecord>> GetPendingChallengeRecordFromCloudCodeAsync(
         std::string challengeId);
     // The status is "opened", "accepted", "declined" or "dismissed".
