@@ -1,5 +1,7 @@
 #include "cloud/EconomyClient.h"
 
+#include <fmt/format.h>
+
 #include "cloud/Calls.h"
 
 namespace vantor::cloud {
@@ -13,7 +15,16 @@ Task<std::vector<wire::PlayerBalance>> EconomyClient::GetBalancesAsync() {
 }
 
 Task<wire::InventoryPage> EconomyClient::GetInventoryAsync(std::string inventoryItemId, int itemsPerPage,
-                                                           std::int64_t after) {
+                                                           std::int64_t after, int pagesRead) {
+    // Every page but the last is full.
+    if (itemsPerPage >= 1 && pagesRead > (wire::kMaxInventoryInstances - 1) / itemsPerPage) {
+        const CompletionSource<wire::InventoryPage> refused;
+        refused.TryFail(
+            wire::ServiceError(wire::ErrorCode::LimitExceeded,
+                               fmt::format("The server has more than {} pages of {}, more than a player can own.",
+                                           pagesRead, inventoryItemId)));
+        return refused.GetTask();
+    }
     return Call(connection_, wire::GetInventory{std::move(inventoryItemId), itemsPerPage, after});
 }
 

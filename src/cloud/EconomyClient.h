@@ -16,8 +16,11 @@ public:
     Task<wire::EconomyConfiguration> GetConfigurationAsync();
     Task<std::vector<wire::PlayerBalance>> GetBalancesAsync();
 
-    // At most 100 instances of one item. For the next page, `after` is the last instance id of this one.
-    Task<wire::InventoryPage> GetInventoryAsync(std::string inventoryItemId, int itemsPerPage, std::int64_t after = 0);
+    // At most 100 instances of one item. For the next page, `after` is the last instance id of this one, and
+    // `pagesRead` counts the pages before: an honest server has no more pages than a player can own instances, so a
+    // server that always says there is more is refused (LimitExceeded) instead of read for ever.
+    Task<wire::InventoryPage> GetInventoryAsync(std::string inventoryItemId, int itemsPerPage, std::int64_t after = 0,
+                                                int pagesRead = 0);
     Task<> DeleteInventoryInstanceAsync(std::int64_t instanceId);
 
     // Takes the costs and grants the rewards, or does neither (InsufficientFunds).

@@ -1,5 +1,6 @@
 #include "cloud/ServiceConnection.h"
 
+#include "base/Log.h"
 #include "base/Loop.h"
 #include "wire/Envelope.h"
 #include "wire/Limits.h"
@@ -74,6 +75,7 @@ void ServiceConnection::Receive(const std::string& text) {
     try {
         message = wire::DecodeServerMessage(text);
     } catch (const JsonError& error) {
+        loop().log().Warning("[Services] Refused a message of {} bytes from the server: {}", text.size(), error.what());
         return Drop({ErrorCode::Unreachable, std::string("The server's message is unreadable: ") + error.what()});
     }
     if (const auto listeners = events_.find(message.event); listeners != events_.end()) {

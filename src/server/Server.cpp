@@ -30,7 +30,7 @@ struct Server::State {
     AnalyticsService analytics{context};
     LobbyService lobbies{context};
     RelayService relay{context, lobbies};
-    ChallengePushService challengePush{context, cloudSave};
+    ChallengePushService challengePush{context, auth, cloudSave, lobbies};
     EconomyService economy{context, options.config.economy};
     LeaderboardService leaderboards{context, auth};
     ExplainerService explainer{context};

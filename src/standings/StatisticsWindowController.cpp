@@ -14,6 +14,7 @@
 #include "standings/EloExplanation.h"
 #include "standings/EloGraphs.h"
 #include "standings/StandingsFormats.h"
+#include "wire/Envelope.h"
 
 namespace vantor {
 
@@ -439,7 +440,7 @@ Routine StatisticsWindowController::PostEloJsonAndOpenExplainer(std::string json
             log().Error("ELO explainer response JSON is invalid or empty. ResponseBody={}", text);
             co_return;
         }
-        ReadJson(ParseJson(text), answer);
+        ReadJson(wire::ParseServerJson(text), answer);
     } catch (const std::exception& error) {
         log().Error("ELO explainer response JSON is invalid. Error={} ResponseBody={}", error.what(), text);
         co_return;

@@ -2,25 +2,58 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "wire/Limits.h"
 
 namespace vantor::wire {
 namespace {
 
-// An answer wraps what a request brought in a few more levels.
-constexpr int kMaxAnswerDepth = kMaxRequestDepth + 8;
+// What a text may hold before the parser builds anything of it.
+struct Shape {
+    std::size_t bytes;
+    std::size_t members;
+    std::size_t membersPerObject;
+    int depth;
+};
 
-std::size_t CountMembers(std::string_view text) {
-    std::size_t count = 0;
+constexpr Shape kRequestShape{kMaxRequestBytes, kMaxRequestMembers, kMaxRequestMembers, kMaxRequestDepth};
+// The size of the text bounds the members in all.
+constexpr Shape kServerShape{kMaxQueuedBytes, kMaxQueuedBytes, kMaxObjectMembers, kMaxAnswerDepth};
+
+// One pass over the text, in linear time: an ordered object finds each new key by searching, so the parser would take
+// quadratic time over an object of many members.
+void CheckShape(std::string_view text, const Shape& shape) {
+    if (text.size() > shape.bytes) {
+        throw JsonError(fmt::format("The message has {} bytes, more than the {} allowed.", text.size(), shape.bytes));
+    }
+    // The members of each open object so far; arrays are marked.
+    constexpr std::size_t kArray = SIZE_MAX;
+    std::vector<std::size_t> open;
+    std::size_t members = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') inString = !inString;
-        if (inString && text[i] == '\\')
-            ++i;
-        else if (!inString && text[i] == ':')
-            ++count;
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (std::ssize(open) == shape.depth) throw JsonError("The message is nested too deeply.");
+            open.push_back(c == '{' ? 0 : kArray);
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open.pop_back();
+        } else if (c == ':') {
+            if (++members > shape.members) {
+                throw JsonError(fmt::format("The message has more than {} members.", shape.members));
+            }
+            if (!open.empty() && open.back() != kArray && ++open.back() > shape.membersPerObject) {
+                throw JsonError(fmt::format("An object has more than {} members.", shape.membersPerObject));
+            }
+        }
     }
-    return count;
 }
 
 Json TakeMember(Json& object, const char* name) {
@@ -53,10 +86,13 @@ std::string EncodeEvent(std::string_view event, const Json& data) {
 }
 
 Json ParseUntrustedJson(std::string_view text) {
-    if (text.size() > kMaxRequestBytes) throw JsonError("The message is too large.");
-    // An ordered object finds its keys by searching, so parsing a huge one would take quadratic time.
-    if (CountMembers(text) > kMaxRequestMembers) throw JsonError("The message has too many members.");
+    CheckShape(text, kRequestShape);
     return ParseJson(text, kMaxRequestDepth);
+}
+
+Json ParseServerJson(std::string_view text) {
+    CheckShape(text, kServerShape);
+    return ParseJson(text, kMaxAnswerDepth);
 }
 
 Request DecodeRequest(std::string_view text) {
@@ -70,7 +106,7 @@ Request DecodeRequest(std::string_view text) {
 }
 
 ServerMessage DecodeServerMessage(std::string_view text) {
-    Json json = ParseJson(text, kMaxAnswerDepth);
+    Json json = ParseServerJson(text);
     if (!json.is_object()) throw JsonError("A server message is a JSON object.");
     ServerMessage message;
     ReadField(json, "id", message.id);

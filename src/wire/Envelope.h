@@ -43,9 +43,11 @@ std::string EncodeResult(std::int64_t id, const Json& result);
 std::string EncodeError(std::int64_t id, const ServiceError& error);
 std::string EncodeEvent(std::string_view event, const Json& data);
 
-// Parses text from a stranger within the limits of Limits.h. These three throw JsonError.
+// Parse text from a stranger within the limits of Limits.h, and throw JsonError beyond them. The server reads what a
+// client sends; a client reads what a server sends: its messages, and its web documents.
 Json ParseUntrustedJson(std::string_view text);
 Request DecodeRequest(std::string_view text);
+Json ParseServerJson(std::string_view text);
 ServerMessage DecodeServerMessage(std::string_view text);
 
 }  // namespace vantor::wire

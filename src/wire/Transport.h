@@ -35,6 +35,8 @@ struct HttpRequest {
     std::string target;
     std::string contentType;
     std::string body;
+    // Who sent it, as the server sees it: an IPv4 address or an IPv6 /64 network. Empty in memory.
+    std::string from;
 };
 
 struct HttpResponse {

@@ -4,6 +4,7 @@
 #include "engine/scene/GameEvent.h"
 #include "support/TestScene.h"
 #include "support/TestServer.h"
+#include "wire/MemoryLink.h"
 
 namespace vantor::test {
 namespace {
@@ -76,6 +77,34 @@ TEST(VersionGate, WithoutAValidDocumentNothingIsRaised) {
     EXPECT_BEGINS(Gate({.aes_iv_base64 = std::string(21, 'A')}, "0.1"), "|⚠️ AES IV appears invalid.");
     EXPECT_BEGINS(Gate({.android_store_url = " "}, "0.1"), "|⚠️ store URL is missing for platform Android.");
     EXPECT_BEGINS(Gate({}, "0.1", "Android", /*offline=*/true), "|❌ Failed to load game config: ");
+}
+
+// A hostile host's document: valid, and it would turn the game away, but its object is too wide to read in good time.
+TEST(VersionGate, ADocumentWithTooManyMembersIsRefused) {
+    struct Host final : wire::Endpoint {
+        explicit Host(Loop& loop) : loop(loop) {}
+        Loop& ServerLoop() override { return loop; }
+        void Accept(std::unique_ptr<wire::Channel>) override {}
+        wire::HttpResponse Serve(const wire::HttpRequest&) override { return {200, "application/json", document}; }
+        Loop& loop;
+        std::string document = R"({"android_min_version_required":"9.0","android_latest_version":"9.0")";
+    };
+    TestScene test;
+    Host host(test.loop);
+    for (int i = 0; i < 3000; ++i) host.document += fmt::format(R"(,"m{}":0)", i);
+    host.document += "}";
+    wire::MemoryLink link(test.loop, &host, {});
+    cloud::HttpClient http(link);
+    GameEvent tooOld, newer;
+    bool raised = false;
+    SceneObject& object = test.scene.AddObject("Gate");
+    object.Add<GameEventListener>(tooOld, [&](Component*, const EventData&) { raised = true; });
+    object.Add<RemoteGameDataLoader>(http, tooOld, newer);
+    test.RunFor(1);
+    EXPECT_FALSE(raised);
+    EXPECT_EQ(test.log.Text(LogLevel::Warning),
+              "❌ Failed to parse game config JSON. An object has more than 2048 members.\n");
+    test.scene.Clear();
 }
 
 }  // namespace

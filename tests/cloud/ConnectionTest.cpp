@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "base/Json.h"
 #include "server/core/ServiceContext.h"
 #include "support/TestServer.h"
@@ -81,6 +83,34 @@ TEST_F(ConnectionTest, AnOversizedCallFailsAlone) {
     const Json huge = {{"history", std::string(wire::kMaxRequestBytes, 'x')}};
     EXPECT_EQ(RefusalOf(*this, anna.services.cloudSave.SaveAsync(huge)), "LimitExceeded");
     EXPECT_EQ(RefusalOf(*this, other), "");
+}
+
+// A hostile server's answer to a load: an ordered object reads each new member by searching all before it, so one wide
+// object takes quadratic time, while the same members over small objects, as a page of lobbies has them, do not.
+TEST_F(ConnectionTest, AnAnswerWithAnObjectTooWideToReadIsRefusedAndLogged) {
+    int members = 0;
+    int perObject = 0;
+    anna.link.conditions().intercept = [&](const std::string& request) -> std::optional<std::string> {
+        const Json call = ParseJson(request);
+        if (call["op"] != "cloudSave.load") return std::nullopt;
+        std::string answer = fmt::format(R"({{"id":{},"result":{{"pages":[{{)", call["id"].get<std::int64_t>());
+        for (int i = 0; i < members; ++i) answer += fmt::format(R"({}"k{}":0)", i % perObject ? "," : "},{", i);
+        return answer + "}]}}";
+    };
+    const struct {
+        int members, perObject;
+        const char* refusal;
+    } cases[] = {
+        {3 * 1024, 3 * 1024, "Unreachable"},
+        {60'000, 20, ""},
+    };
+    for (const auto& c : cases) {
+        members = c.members;
+        perObject = c.perObject;
+        EXPECT_EQ(RefusalOf(*this, Load()), c.refusal) << c.members;
+    }
+    EXPECT_EQ(log.Count("[Services] Refused a message of "), 1);
+    EXPECT_TRUE(log.Has("An object has more than 2048 members."));
 }
 
 }  // namespace

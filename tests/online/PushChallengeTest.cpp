@@ -30,7 +30,7 @@ protected:
         return Await(receiver.client.services.challengePush.GetPendingChallengeRequest(id)).recordStatus;
     }
 
-    OnlinePlayer& anna = Arrive("Anna", 812);
+    OnlinePlayer& anna = Arrive("Anna_Berg", 812);
     OnlinePlayer& ben = Arrive("Ben", 650);
 };
 
@@ -51,7 +51,7 @@ TEST_F(PushChallengeTest, APlayerInAnotherLobbyIsPromptedMovesOverAndPlays) {
     EXPECT_EQ(saved.at("challenge_push_request_" + result.ChallengeId), saved.at("challenge_push_latest_request"));
 
     ASSERT_EQ(ben.seen.prompts.size(), 1u);
-    EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName + ben.seen.prompts[0].sourceElo, "Anna812");
+    EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName + ben.seen.prompts[0].sourceElo, "Anna_Berg812");
     EXPECT_EQ(ServerStatus(ben, result.ChallengeId), "opened");
     // Life in his own lobby goes on while the prompt is up.
     carl.Publish({{"sourceElo", "1"}});
@@ -104,7 +104,16 @@ TEST_F(PushChallengeTest, AReceiverWhoHasFilledTheChallengersLobbyIsStillPrompte
     Await(ben.challenge.HandleChallengePushNotificationOpenedAsync(
         {"late", anna.Id(), "Stale name", "1", "1", anna.lobby.myLobbyID()}));
     ASSERT_EQ(ben.seen.prompts.size(), 1u);
-    EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName, "Anna");
+    EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName, "Anna_Berg");
+}
+
+// Without a lobby to read them from, the prompt shows what the server knows of the challenger.
+TEST_F(PushChallengeTest, AChallengerInNoLobbyIsShownAsTheServerKnowsThem) {
+    Await(anna.lobby.LeaveCurrentLobbyAsync(true));
+    EXPECT_TRUE(Request(ben.Id()).Success);
+    ASSERT_EQ(ben.seen.prompts.size(), 1u);
+    EXPECT_EQ(ben.seen.prompts[0].sourcePlayerName + ben.seen.prompts[0].sourceElo, "Anna_Berg812");
+    EXPECT_EQ(ben.seen.prompts[0].sourceLobbyId, "");
 }
 
 TEST_F(PushChallengeTest, AChallengerBeyondTheFirstHundredLobbiesIsFound) {

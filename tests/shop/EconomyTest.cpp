@@ -74,6 +74,30 @@ TEST_F(Economy, AHintsCountWhoseLaterPageFailsKeepsTheValueBefore) {
     EXPECT_EQ(economy.HintsCount(), 108);
 }
 
+// A hostile server whose pages never end: what it says there is beyond what a player can own is no count.
+TEST_F(Economy, AServerThatAlwaysHasAnotherPageIsReadNoFurtherThanAPlayerCanOwn) {
+    Refresh();
+    int pages = 0;
+    anna.link.conditions().intercept = [&](const std::string& request) -> std::optional<std::string> {
+        const Json call = ParseJson(request);
+        if (call["op"] != "economy.inventory") return std::nullopt;
+        const Json& args = call["args"];
+        Json items = Json::array();
+        for (int i = 1; i <= args["limit"]; ++i) {
+            items.push_back({{"inventoryItemId", "ELSEWHERE"}, {"instanceId", args["after"].get<int>() + i}});
+        }
+        return DumpJson({{"id", call["id"]}, {"result", {{"items", items}, {"hasNext", ++pages < 1000}}}});
+    };
+    Refresh();
+    EXPECT_EQ(pages, 2 * 100);
+    EXPECT_EQ(economy.HintsCount(), 0);
+    EXPECT_TRUE(test.log.Has("The server has more than 100 pages of HINTS, more than a player can own."));
+
+    pages = 0;
+    EXPECT_FALSE(test.Await(economy.RemoveOneInventoryItemAsync("HINTS")));
+    EXPECT_EQ(pages, 500);
+}
+
 TEST_F(Economy, ABetIsSettledOnTheServerAndALossTakesAtMostTheBalance) {
     Refresh();
     test.Await(economy.SettleBetAsync(30));

@@ -1,4 +1,5 @@
 // The statistics window on a canvas, over the real explainer of the server.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "cloud/HttpClient.h"
@@ -176,13 +177,17 @@ TEST_F(StatisticsWindowTest, AnExplainerThatRefusesOrAnswersBadlyOpensNoPage) {
         wire::HttpResponse answer;
         const char* logged;
     };
+    std::string wide = R"({"success":true,"id":"wide")";
+    for (int i = 0; i < 3000; ++i) wide += fmt::format(R"(,"m{}":0)", i);
     for (const Case& c :
          {Case{{500, "text/plain", "down"}, "ELO explainer POST failed. Error=HTTP status 500"},
           Case{{200, "application/json", ""}, "ELO explainer response JSON is invalid or empty."},
           Case{{200, "application/json", "{\"success\":"}, "ELO explainer response JSON is invalid."},
           Case{{200, "application/json", R"({"success":false,"message":"no"})"},
                "ELO explainer POST returned success=false. Message=no"},
-          Case{{200, "application/json", R"({"success":true,"id":""})"}, "ELO explainer response is missing id."}}) {
+          Case{{200, "application/json", R"({"success":true,"id":""})"}, "ELO explainer response is missing id."},
+          Case{{200, "application/json", wide + "}"},
+               "ELO explainer response JSON is invalid. Error=An object has more than 2048 members."}}) {
         host.answer = c.answer;
         cannedWindow.ExportEloJsonPostAndOpenExplainer();
         EXPECT_TRUE(RunUntil([&] { return log.Has(c.logged); }, 60)) << c.logged;

@@ -19,14 +19,13 @@ TEST_F(RefusalTest, NobodyReachesWhatIsNotTheirs) {
     const auto push = [](const char* function, const Json& arguments) {
         return Json{{"module", "ChallengePushModule"}, {"function", function}, {"arguments", arguments}};
     };
-    Call(ben, "functions.call",
-         push("CreateChallengeRequest",
-              {{"challengeId", "c1"}, {"receiverPlayerId", anna.Id()}, {"senderLobbyId", lobby}}));
+    const std::string challenge =
+        Call(ben, "functions.call", push("CreateChallengeRequest", {{"receiverPlayerId", anna.Id()}}))["challengeId"];
     const auto annasThings = [&] {
         return Outcome(anna, "cloudSave.load") + Outcome(anna, "economy.balances") +
                Outcome(anna, "economy.inventory", {{"inventoryItemId", "HINTS"}}) +
                Outcome(anna, "lobby.get", {{"lobbyId", lobby}}) +
-               Outcome(anna, "functions.call", push("GetPendingChallengeRequest", {{"challengeId", "c1"}}));
+               Outcome(anna, "functions.call", push("GetPendingChallengeRequest", {{"challengeId", challenge}}));
     };
     const std::string before = annasThings();
     ASSERT_PRED2(Contains, before, R"("success":true)");
@@ -64,8 +63,9 @@ TEST_F(RefusalTest, NobodyReachesWhatIsNotTheirs) {
         {mallory, "relay.join", {{"joinCode", joinCode}}, "Forbidden"},
         {mallory, "relay.connect", {{"allocationId", allocation}}, "Forbidden"},
         {mallory, "relay.send", {{"allocationId", allocation}, {"data", "AA=="}}, "Forbidden"},
-        {mallory, "functions.call", push("GetPendingChallengeRequest", {{"challengeId", "c1"}}), R"({"success":false)"},
-        {mallory, "functions.call", push("MarkChallengeConsumed", {{"challengeId", "c1"}, {"status", "declined"}}),
+        {mallory, "functions.call", push("GetPendingChallengeRequest", {{"challengeId", challenge}}),
+         R"({"success":false)"},
+        {mallory, "functions.call", push("MarkChallengeConsumed", {{"challengeId", challenge}, {"status", "declined"}}),
          R"({"success":false)"},
         {mallory, "functions.call", push("GetPushAvailabilityForPlayers", {{"playerIds", {anna.Id()}}}),
          R"({"players")"},

@@ -52,6 +52,7 @@ TEST_F(SocketTest, OnePortCarriesCallsEventsAndWebRequestsWithAndWithoutTls) {
                                                       R"({"playerA": {}, "playerB": {}})", "application/json"));
         const std::string id = ParseJson(posted.body)["id"];
         EXPECT_EQ(Finish(services.http.Get("/elo-calculations/?id=" + id)).contentType, "text/html; charset=utf-8");
+        EXPECT_EQ(server.context().database.FindText("SELECT sender FROM explanations WHERE id = ?", id), "127.0.0.1");
         EXPECT_EQ(Finish(services.http.Get("/static/../services.db")).Error(), "HTTP status 404");
         EXPECT_FALSE(Finish(services.http.Post("/", std::string(1'000'000, ' '), "text/plain")).Succeeded());
     }

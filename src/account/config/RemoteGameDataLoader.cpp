@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/GameEvent.h"
 #include "engine/scene/Scene.h"
+#include "wire/Envelope.h"
 
 namespace vantor {
 
@@ -43,9 +44,9 @@ Task<> RemoteGameDataLoader::LoadGameConfig() {
 bool RemoteGameDataLoader::Accept(const std::string& document) {
     GlobalGameConfig config;
     try {
-        ReadJson(ParseJson(document), config);
-    } catch (const JsonError&) {
-        log().Error("❌ Failed to parse game config JSON.");
+        ReadJson(wire::ParseServerJson(document), config);
+    } catch (const JsonError& error) {
+        log().Error("❌ Failed to parse game config JSON. {}", error.what());
         return false;
     }
     const RemoteAppUpdateInfo platform = GetCurrentPlatformConfig(config);

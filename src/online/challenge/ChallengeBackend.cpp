@@ -34,15 +34,17 @@ Task<> ChallengeBackend::SaveChallengeRequestForBackendDiagnosticsAsync(Challang
     }
 }
 
-Task<std::optional<std::string>> ChallengeBackend::RequestChallengePushNotificationAsync(ChallangeStatus challenge) {
+Task<std::optional<wire::ChallengePushCreateResponse>> ChallengeBackend::RequestChallengePushNotificationAsync(
+    ChallangeStatus challenge) {
     const wire::CreateChallengeRequest request{
         challenge.challengeId, challenge.targetPlayerId, challenge.targetPlayerName, challenge.sourcePlayerName,
         challenge.sourceElo,   challenge.sourceLevel,    challenge.sourceLobbyId};
     try {
-        const auto answer = co_await online_.services.challengePush.CreateChallengeRequest(request);
+        auto answer = co_await online_.services.challengePush.CreateChallengeRequest(request);
         online_.log().Info("[ChallengePush] CreateChallengeRequest answered. localChallengeId={}, answer={}",
                            challenge.challengeId, DumpJson(ToJson(answer)));
-        co_return answer.expiresUtc;
+        if (answer.challengeId.empty()) answer.challengeId = challenge.challengeId;
+        co_return answer;
     } catch (const std::exception& error) {
         online_.log().Error("[ChallengePush] Cloud Code CreateChallengeRequest failed: {}", error.what());
         co_return std::nullopt;

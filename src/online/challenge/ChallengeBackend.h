@@ -18,8 +18,9 @@ public:
 
     // A copy in the challenger's own cloud save, for whoever has to find out why a push went astray.
     Task<> SaveChallengeRequestForBackendDiagnosticsAsync(ChallangeStatus challenge, bool liveLobbyChallengeSent);
-    // Gives when the challenge expires, if the server has taken it.
-    Task<std::optional<std::string>> RequestChallengePushNotificationAsync(ChallangeStatus challenge);
+    // The server's answer once it has taken the challenge: the id it named it by, its own, and when it expires.
+    Task<std::optional<wire::ChallengePushCreateResponse>> RequestChallengePushNotificationAsync(
+        ChallangeStatus challenge);
     Task<std::optional<wire::PendingChallengeRecord>> GetPendingChallengeRecordFromCloudCodeAsync(
         std::string challengeId);
     // The status is "opened", "accepted", "declined" or "dismissed".

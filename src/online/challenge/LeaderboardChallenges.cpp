@@ -90,21 +90,26 @@ Task<ChallengeRequestResult> LeaderboardChallenges::Push(std::string receiverPla
 
     const ChallangeStatus before = state_.myChallangeStatus;
     state_.BeginOutgoing(receiverPlayerId, receiverPlayerName, challengeId);
-    const ChallangeStatus challenge = state_.myChallangeStatus;
-    co_await backend_.SaveChallengeRequestForBackendDiagnosticsAsync(challenge, false);
-    const std::optional<std::string> expires = co_await backend_.RequestChallengePushNotificationAsync(challenge);
-    if (!expires) {
+    ChallangeStatus challenge = state_.myChallangeStatus;
+    const std::optional<wire::ChallengePushCreateResponse> stored =
+        co_await backend_.RequestChallengePushNotificationAsync(challenge);
+    // Whatever has replaced it meanwhile is newer.
+    const bool current = state_.myChallangeStatus == challenge;
+    if (!stored) {
         allowance_.GiveBack(myId, *day);
-        // Whatever has replaced it meanwhile is newer.
-        if (state_.myChallangeStatus == challenge) state_.myChallangeStatus = before;
+        if (current) state_.myChallangeStatus = before;
         co_return ChallengeRequestResult{.ChallengeId = challengeId};
     }
-    ForgetAtExpiry(challengeId, *expires);
+    // The server names the challenge, so that nobody else can guess its name; the receiver knows it by that.
+    challenge.challengeId = stored->challengeId;
+    if (current) state_.myChallangeStatus = challenge;
+    co_await backend_.SaveChallengeRequestForBackendDiagnosticsAsync(challenge, false);
+    ForgetAtExpiry(stored->challengeId, stored->expiresUtc);
     online.log().Info(
         "[ChallengePush] Leaderboard challenge prepared. receiverPlayerId={}, challengeId={}, "
         "liveLobbyChallengeSent=False",
-        receiverPlayerId, challengeId);
-    co_return ChallengeRequestResult{.Success = true, .ChallengeId = challengeId};
+        receiverPlayerId, stored->challengeId);
+    co_return ChallengeRequestResult{.Success = true, .ChallengeId = stored->challengeId};
 }
 
 }  // namespace vantor

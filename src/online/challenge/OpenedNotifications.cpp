@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/ServiceName.h"
 #include "base/Text.h"
 #include "cloud/Services.h"
 #include "online/challenge/ChallengeBackend.h"
@@ -71,7 +72,8 @@ Task<> OpenedNotifications::Prompt(PendingChallengeNotification challenge) {
     mine = {.challangeStatus = challangeStatusValues::challanged,
             .targetPlayerId = state_.online.PlayerId(),
             .targetPlayerName = PublishedProfileOf(state_.online).name,
-            .sourcePlayerName = challenge.SenderName,
+            // The server gives the name as it knows it, with the locale and digits that a leaderboard row drops.
+            .sourcePlayerName = DecodeServicePlayerName(challenge.SenderName),
             .sourceId = challenge.SenderPlayerId,
             .sourceElo = challenge.SenderElo,
             .sourceLevel = challenge.SenderLevel,

@@ -4,7 +4,9 @@
 
 #include "base/Crypto.h"
 #include "base/TimeFormat.h"
+#include "server/services/AuthService.h"
 #include "server/services/CloudSaveService.h"
+#include "server/services/LobbyService.h"
 
 namespace vantor::server {
 
@@ -13,6 +15,10 @@ using wire::PendingChallengeRecord;
 namespace {
 
 constexpr std::size_t kTokenBytes = 24;
+constexpr std::size_t kIdBytes = 16;
+// Where the game keeps the sender's rating and level among its profile's public values.
+constexpr auto kRatingKey = "ELOPvP32A";
+constexpr auto kLevelKey = "playerLevel";
 constexpr auto kPending = "pending";
 constexpr auto kOpened = "opened";
 constexpr auto kDeclined = "declined";
@@ -32,9 +38,12 @@ PendingChallengeRecord ReadRecord(const std::string& text) {
 
 }  // namespace
 
-ChallengePushService::ChallengePushService(ServiceContext context, CloudSaveService& cloudSave)
+ChallengePushService::ChallengePushService(ServiceContext context, AuthService& auth, CloudSaveService& cloudSave,
+                                           LobbyService& lobbies)
     : context_(context),
+      auth_(auth),
       cloudSave_(cloudSave),
+      lobbies_(lobbies),
       playerGone_(
           context.sessions.onPlayerGone.Connect([this](const std::string& playerId) { listening_.erase(playerId); })) {
     context.database.Define(R"(
@@ -81,7 +90,6 @@ wire::ChallengePushCreateResponse ChallengePushService::Create(const Caller& cal
     ForEachField(request, [](const char* name, const std::string& text) {
         Require(text.size() <= kMaxTextBytes, ErrorCode::BadRequest, std::string(name) + " is too long.");
     });
-    Require(!request.challengeId.empty(), ErrorCode::BadRequest, "A challenge needs an id.");
     Require(request.receiverPlayerId != caller.playerId, ErrorCode::BadRequest, "Nobody challenges themselves.");
     Require(IssuedToken(request.receiverPlayerId).has_value(), ErrorCode::NotFound,
             "That player cannot receive push notifications.");
@@ -93,23 +101,22 @@ wire::ChallengePushCreateResponse ChallengePushService::Create(const Caller& cal
     Require(database.FindInteger("SELECT count(*) FROM challenges WHERE sender = ?", caller.playerId) < kMaxPerSender,
             ErrorCode::LimitExceeded, "The player has sent too many challenges.");
 
-    const PendingChallengeRecord challenge{.challengeId = request.challengeId,
+    // The request's id and its texts about the two players are ignored.
+    const PendingChallengeRecord challenge{.challengeId = "challenge_" + ToHex(SecureRandomBytes(kIdBytes)),
                                            .type = "challenge",
                                            .status = kPending,
                                            .senderPlayerId = caller.playerId,
-                                           .senderPlayerName = request.senderPlayerName,
-                                           .senderElo = request.senderElo,
-                                           .senderLevel = request.senderLevel,
-                                           .senderLobbyId = request.senderLobbyId,
+                                           .senderPlayerName = auth_.NameOf(caller.playerId).value_or(""),
+                                           .senderElo = PublicNumber(caller.playerId, kRatingKey),
+                                           .senderLevel = PublicNumber(caller.playerId, kLevelKey),
+                                           .senderLobbyId = lobbies_.LobbyOf(caller.playerId),
                                            .receiverPlayerId = request.receiverPlayerId,
-                                           .receiverPlayerName = request.receiverPlayerName,
+                                           .receiverPlayerName = auth_.NameOf(request.receiverPlayerId).value_or(""),
                                            .createdUtc = FormatRoundTrip(now),
                                            .expiresUtc = FormatRoundTrip(FromUnixSeconds(expires))};
-    const int stored = database.Execute(
-        "INSERT OR IGNORE INTO challenges (receiver, id, sender, expires, status, record) VALUES (?, ?, ?, ?, ?, ?)",
-        challenge.receiverPlayerId, challenge.challengeId, caller.playerId, expires, challenge.status,
-        DumpJson(ToJson(challenge)));
-    Require(stored == 1, ErrorCode::Conflict, "A challenge with that id exists already.");
+    database.Execute("INSERT INTO challenges (receiver, id, sender, expires, status, record) VALUES (?, ?, ?, ?, ?, ?)",
+                     challenge.receiverPlayerId, challenge.challengeId, caller.playerId, expires, challenge.status,
+                     DumpJson(ToJson(challenge)));
 
     return {.challengeId = challenge.challengeId,
             .receiverPlayerId = challenge.receiverPlayerId,
@@ -169,6 +176,12 @@ wire::PushAvailabilityPlayerResponse ChallengePushService::AvailabilityOf(const 
     if (saved.empty()) return {.playerId = playerId, .reason = "no_token"};
     if (saved != IssuedToken(playerId)) return {.playerId = playerId, .reason = "invalid_token"};
     return {playerId, true, SavedText(playerId, "push_platform"), SavedText(playerId, "push_token_updated_utc"), "ok"};
+}
+
+// As the sender's game keeps its profile, which the receiver's game also reads from the lobby and the leaderboard.
+std::string ChallengePushService::PublicNumber(const std::string& playerId, const std::string& key) {
+    const std::optional<Json> value = cloudSave_.Read(playerId, wire::AccessClass::Public, key);
+    return value && value->is_number_integer() ? std::to_string(value->get<std::int64_t>()) : "";
 }
 
 std::optional<std::string> ChallengePushService::IssuedToken(const std::string& playerId) {

@@ -1,5 +1,9 @@
 // Push delivery and the cloud module "ChallengePushModule". A challenge is stored until it expires, and reaches its
 // receiver at once if they are connected and registered, or else at each registration until they have opened it.
+//
+// What a challenge says of its sender and its receiver comes from what the server holds of them, never from the
+// request, and its id is the server's own, drawn from the secure random source: nobody can pass for somebody else
+// or take the place of a challenge that they have not been told of.
 #pragma once
 
 #include <optional>
@@ -11,7 +15,9 @@
 
 namespace vantor::server {
 
+class AuthService;
 class CloudSaveService;
+class LobbyService;
 
 class ChallengePushService {
 public:
@@ -23,7 +29,7 @@ public:
     static constexpr std::size_t kMaxTextBytes = 256;
     static constexpr std::size_t kMaxPlayersPerQuery = 500;
 
-    ChallengePushService(ServiceContext context, CloudSaveService& cloudSave);
+    ChallengePushService(ServiceContext context, AuthService& auth, CloudSaveService& cloudSave, LobbyService& lobbies);
 
 private:
     std::string Register(const Caller& caller, const wire::RegisterForPush& request);
@@ -36,12 +42,15 @@ private:
     wire::PushAvailabilityPlayerResponse AvailabilityOf(const std::string& playerId);
     std::optional<std::string> IssuedToken(const std::string& playerId);
     std::string SavedText(const std::string& playerId, const std::string& key);
+    std::string PublicNumber(const std::string& playerId, const std::string& key);
     std::optional<wire::PendingChallengeRecord> Find(const std::string& receiverId, const std::string& challengeId);
     bool Deliver(const wire::PendingChallengeRecord& challenge) const;
     void TellSender(const wire::PendingChallengeRecord& challenge) const;
 
     ServiceContext context_;
+    AuthService& auth_;
     CloudSaveService& cloudSave_;
+    LobbyService& lobbies_;
     // The players whose present connection has registered.
     std::unordered_set<std::string> listening_;
     Connection playerGone_;

@@ -24,8 +24,8 @@ VANTOR_RECORD(CurrencyResult, currencyId, newBalance)
 
 class EconomyService {
 public:
-    static constexpr int kMaxPageSize = 100;
-    static constexpr int kMaxInstances = 10'000;
+    static constexpr int kMaxPageSize = wire::kMaxInventoryPageSize;
+    static constexpr int kMaxInstances = wire::kMaxInventoryInstances;
     static constexpr int kMaxRedemptions = 10'000;
     static constexpr std::size_t kMaxSettlementIdBytes = 64;
     // A client retries its oldest unanswered settlement first, so a player's latest ones are all it can repeat.

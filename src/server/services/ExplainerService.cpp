@@ -37,6 +37,11 @@ ExplainerService::ExplainerService(ServiceContext context)
     database_.Define(R"(
         CREATE TABLE IF NOT EXISTS explanations (
             number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, expires INTEGER NOT NULL, state TEXT NOT NULL))");
+    // Pages stored before senders were told apart count as nobody's.
+    if (database_.FindInteger("SELECT count(*) FROM pragma_table_info('explanations') WHERE name = 'sender'") == 0) {
+        database_.Define("ALTER TABLE explanations ADD COLUMN sender TEXT NOT NULL DEFAULT ''");
+    }
+    database_.Define("CREATE INDEX IF NOT EXISTS explanations_by_sender ON explanations (sender, number)");
     context.dispatcher.HandleWeb("POST", "/wp-json/brightdeck/v1/elo/explain",
                                  [this](const wire::HttpRequest& request) { return Upload(request); });
     context.dispatcher.HandleWeb("GET", "/elo-calculations/",
@@ -51,11 +56,27 @@ wire::HttpResponse ExplainerService::Upload(const wire::HttpRequest& request) {
         return Respond(400, {.message = std::string("This is not an Elo state: ") + error.what()});
     }
     const std::string id = ToHex(SecureRandomBytes(16));
+    const std::int64_t now = clock_.UnixSeconds();
+    bool stored = false;
     database_.Transact([&] {
-        database_.Execute("INSERT INTO explanations (id, expires, state) VALUES (?, ?, ?)", id,
-                          clock_.UnixSeconds() + kLifetimeSeconds, request.body);
-        database_.Execute("DELETE FROM explanations WHERE number <= ?", database_.LastRowId() - kUploadsKept);
+        database_.Execute("DELETE FROM explanations WHERE expires <= ?", now);
+        const auto count = [&](const char* sql, const auto&... values) {
+            return database_.FindInteger(sql, values...).value_or(0);
+        };
+        // A sender with room of its own waits for room in all; one without replaces its oldest.
+        if (count("SELECT count(*) FROM explanations WHERE sender = ?", request.from) < kUploadsPerSender &&
+            count("SELECT count(*) FROM explanations") >= kUploadsKept) {
+            return;
+        }
+        database_.Execute(R"(
+            DELETE FROM explanations WHERE sender = ? AND number NOT IN (
+                SELECT number FROM explanations WHERE sender = ? ORDER BY number DESC LIMIT ?))",
+                          request.from, request.from, kUploadsPerSender - 1);
+        database_.Execute("INSERT INTO explanations (id, expires, state, sender) VALUES (?, ?, ?, ?)", id,
+                          now + kLifetimeSeconds, request.body, request.from);
+        stored = true;
     });
+    if (!stored) return Respond(503, {.message = "The explainer is full. Please try again later."});
     return Respond(200, {true, "The calculation is stored.", id, kLifetimeSeconds});
 }
 

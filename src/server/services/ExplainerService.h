@@ -1,6 +1,8 @@
 // The Elo explainer: takes the rating calculation of one game, and shows it for a day under an unguessable id.
 //
-// Uploads need no sign-in, so only the newest are kept.
+// Uploads need no sign-in, so that the game's post stays a plain one and the page can be shared. Each sender (an
+// address, or an IPv6 network) keeps only its newest pages, so that nobody's uploads push out anybody else's; when
+// all senders together hold the most there is room for, a new upload is refused until pages expire.
 #pragma once
 
 #include "server/core/ServiceContext.h"
@@ -9,7 +11,8 @@ namespace vantor::server {
 
 class ExplainerService {
 public:
-    static constexpr int kUploadsKept = 2000;
+    static constexpr int kUploadsPerSender = 20;
+    static constexpr int kUploadsKept = 5000;
     static constexpr int kLifetimeSeconds = 24 * 60 * 60;
 
     explicit ExplainerService(ServiceContext context);

@@ -60,6 +60,11 @@ bool LobbyService::ShareALobby(const std::string& playerId, const std::string& o
     return found != byPlayer_.end() && found->second->lobby.FindPlayer(otherId);
 }
 
+std::string LobbyService::LobbyOf(const std::string& playerId) const {
+    const auto found = byPlayer_.find(playerId);
+    return found == byPlayer_.end() ? "" : found->second->lobby.id;
+}
+
 Lobby LobbyService::Create(const Caller& caller, const wire::CreateLobby& request) {
     CheckName(request.name);
     Require(request.maxPlayers >= 1 && request.maxPlayers <= kMaxPlayers, ErrorCode::BadRequest,

@@ -24,6 +24,8 @@ public:
     explicit LobbyService(ServiceContext context);
 
     bool ShareALobby(const std::string& playerId, const std::string& otherId) const;
+    // The id of the lobby that the player is in, or empty.
+    std::string LobbyOf(const std::string& playerId) const;
 
 private:
     struct Room {

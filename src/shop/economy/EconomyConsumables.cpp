@@ -122,8 +122,8 @@ Task<bool> EconomyManager::RemoveOneInventoryItemAsync(std::string inventoryItem
                 co_return true;
             }
             if (!page.hasNext || page.items.empty()) break;
-            page =
-                co_await services_.economy.GetInventoryAsync(inventoryItemId, kPerPage, page.items.back().instanceId);
+            page = co_await services_.economy.GetInventoryAsync(inventoryItemId, kPerPage, page.items.back().instanceId,
+                                                                pageIndex + 1);
         }
     } catch (const std::exception& error) {
         log.Error("[EconomyManager] Removing one {} failed: {}", inventoryItemId, error.what());

@@ -205,8 +205,8 @@ Task<std::int32_t> EconomyManager::GetInventoryItemCountDirectAsync(std::string 
     while (page.hasNext && !page.items.empty()) {
         token.ThrowIfCancellationRequested();
         try {
-            page =
-                co_await services_.economy.GetInventoryAsync(inventoryItemId, kPerPage, page.items.back().instanceId);
+            page = co_await services_.economy.GetInventoryAsync(inventoryItemId, kPerPage, page.items.back().instanceId,
+                                                                pages);
         } catch (const std::exception& error) {
             loop().log().Warning(
                 "[EconomyManager] Reading page {} of {} failed after {} pages; the count is unknown: {}", pages + 1,

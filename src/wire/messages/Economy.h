@@ -62,6 +62,10 @@ struct InventoryPage {
 };
 VANTOR_RECORD(InventoryPage, items, hasNext)
 
+// A player owns no more instances than this, of all items together, and gets no more than kMaxInventoryPageSize a page.
+constexpr int kMaxInventoryInstances = 10'000;
+constexpr int kMaxInventoryPageSize = 100;
+
 struct GetInventory {
     static constexpr auto kName = "economy.inventory";
     using Reply = InventoryPage;

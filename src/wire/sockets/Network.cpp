@@ -6,6 +6,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/network_v6.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -98,6 +99,16 @@ public:
     }
 
     const std::string& Failure() const override { return failure_; }
+
+    std::string Peer() const override {
+        Error error;
+        const auto address = socket_.remote_endpoint(error).address();
+        if (error || !host_.empty()) return "";
+        if (!address.is_v6()) return address.to_string();
+        const auto v6 = address.to_v6();
+        if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+        return asio::ip::network_v6(v6, 64).canonical().to_string();
+    }
 
 private:
     using Completion = std::function<void(Error, std::size_t)>;

@@ -56,6 +56,9 @@ public:
     // Closes the stream after so many real seconds; 0 takes the deadline away.
     virtual void SetDeadline(double seconds) = 0;
     virtual const std::string& Failure() const = 0;
+    // Who is at the other end of an accepted stream, as far as one home can be told from the next: an IPv4 address,
+    // or the /64 network of an IPv6 one. Empty for a stream that this side opened.
+    virtual std::string Peer() const = 0;
 };
 
 // A listening socket.

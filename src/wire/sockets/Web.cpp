@@ -239,7 +239,7 @@ private:
             return server->Accept(std::make_unique<WebSocketChannel>(socket));
         }
         Answer(server->Serve({request.method_string(), request.target(), request[http::field::content_type],
-                              std::move(request.body())}));
+                              std::move(request.body()), stream_.bytes().Peer()}));
     }
 
     void Answer(HttpResponse answer) {
