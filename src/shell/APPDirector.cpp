@@ -32,8 +32,7 @@ void APPDirector::OnServerStatsError(Component*, const EventData& errorText) {
     uiController.showInfoBox(
         "Server Error",
         "The server is not responding or You do not have connection tp the internet.\n"
-        "Please try again later.\n\nYou can play: your progress is kept on this device and saved to the server at a "
-        "later start.\n"
+        "Please try again later.\n\nYou can play: your progress is kept and sent to the server later.\n"
         "\n\nServerError: " +
             ForeignText(OrEmpty<std::string>(errorText), kLongestError));
 }

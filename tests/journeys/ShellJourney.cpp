@@ -110,7 +110,8 @@ TEST(ShellJourney, WithoutAServerThereIsAnErrorBoxAndAGameToPlay) {
     Player& anna = world.AddPlayer();
     anna->Until("MessageBoxSmall/Title", "Server Error");
     // Games played now reach the server at a later start.
-    EXPECT_TRUE(Contains(anna->Text("MessageBoxSmall/Message"), "You can play: your progress is kept on this device"));
+    EXPECT_TRUE(Contains(anna->Text("MessageBoxSmall/Message"),
+                         "You can play: your progress is kept and sent to the server later."));
     EXPECT_FALSE(Contains(anna->Text("MessageBoxSmall/Message"), "not be saved"));
     EXPECT_FALSE(anna->Visible("InputBox"));
     anna->Tap("MessageBoxSmall/onOkClick");
