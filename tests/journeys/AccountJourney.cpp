@@ -114,7 +114,7 @@ TEST(AccountJourney, ADeviceWithAStaleProfileNeverUploadsOverAnotherDevicesWin) 
     EXPECT_EQ(CloudOf(world, tablet).at("ELO_Hard"), 801);
 }
 
-// The cloud wins the merge at the next start, so these survive only if their channels upload them.
+// The name and the game reach the cloud through their channels, and come back from it at the next start.
 TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     World world;
     Player& anna = world.AddPlayer();
@@ -142,7 +142,7 @@ TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     EXPECT_EQ(anna.log.Text(LogLevel::Error), "");
 }
 
-// Closing the game at once after its end waits for the upload, since the cloud copy wins the next start.
+// Closing the game at once after its end waits for the upload.
 TEST(AccountJourney, AGameFinishedJustBeforeQuittingOutlivesTheNextStart) {
     World world;
     Player& anna = world.AddPlayer();
