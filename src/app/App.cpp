@@ -20,7 +20,7 @@ App::App(const Runtime& runtime, Device& device, AudioOutput& speakers, wire::Li
         BuildGameScene(*this);
         BindChannels(*this);
     });
-    // The cloud copy wins the next start, so a finished game must not be cut off on its way there.
+    // A finished game should be in the cloud before the player picks up another device.
     scene.HoldExitWhile([this] {
         return services.connection.HasCallsInFlight() ||
                (game.authenticator && game.authenticator->IsUploadingIdentity());

@@ -9,8 +9,8 @@ Task<Json> CloudSaveClient::LoadAllAsync(AccessClass access) {
     return Call(connection_, wire::LoadItems{access});
 }
 
-Task<> CloudSaveClient::SaveAsync(const Json& items, AccessClass access) {
-    return Call(connection_, wire::SaveItems{access, items});
+Task<> CloudSaveClient::SaveAsync(const Json& items, AccessClass access, std::optional<std::int64_t> ifRevision) {
+    return Call(connection_, wire::SaveItems{access, items, ifRevision});
 }
 
 }  // namespace vantor::cloud

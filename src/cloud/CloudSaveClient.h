@@ -1,6 +1,9 @@
 // The signed-in player's keys and values on the server.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "base/JsonFwd.h"
 #include "base/Task.h"
 #include "wire/messages/AccessClass.h"
@@ -16,8 +19,10 @@ public:
 
     // A JSON object of every key of the class.
     Task<Json> LoadAllAsync(AccessClass access = AccessClass::Default);
-    // Writes every member of a JSON object, or none; other keys stay. Protected is refused.
-    Task<> SaveAsync(const Json& items, AccessClass access = AccessClass::Default);
+    // Writes every member of a JSON object, or none; other keys stay. Protected is refused. With `ifRevision` the write
+    // fails with ErrorCode::Conflict unless the player's revision still holds it, and then counts it one up.
+    Task<> SaveAsync(const Json& items, AccessClass access = AccessClass::Default,
+                     std::optional<std::int64_t> ifRevision = std::nullopt);
 
 private:
     ServiceConnection& connection_;

@@ -1,5 +1,6 @@
 #include "profile/ClientIdentityManager.h"
 
+#include "base/Json.h"
 #include "base/Text.h"
 #include "profile/DefaultUsernameGenerator.h"
 #include "profile/ProfileFields.h"
@@ -9,6 +10,36 @@
 #include "wire/PlayerName.h"
 
 namespace vantor {
+namespace {
+
+constexpr const char* kSyncedKey = "lastSynced";
+
+// A damaged copy is only a loss of knowledge: the merge then lets the cloud win, as it did before there were copies.
+std::optional<SyncedProfile> SyncedIn(const std::string& json, const Log& log) {
+    try {
+        const Json object = ParseJson(json);
+        if (!object.contains(kSyncedKey)) return std::nullopt;
+        const Json& synced = object[kSyncedKey];
+        std::optional<ClientIdentity> identity = ProfileFromJson(DumpJson(synced.at("identity")));
+        if (!identity) return std::nullopt;
+        return SyncedProfile{synced.at("playerId").get<std::string>(), std::move(*identity),
+                             ProfileFromJson(DumpJson(synced.value("unconfirmed", Json())))};
+    } catch (const std::exception& error) {
+        log.Warning("⚠️ The identity's last synced copy cannot be read: {}", error.what());
+    }
+    return std::nullopt;
+}
+
+std::string FileJson(const ClientIdentity& identity, const std::optional<SyncedProfile>& synced) {
+    if (!synced) return ProfileToJson(identity);
+    Json object = ParseJson(ProfileToJson(identity));
+    const auto copy = [](const ClientIdentity& identity) { return ParseJson(ProfileToJson(identity)); };
+    Json& record = object[kSyncedKey] = {{"playerId", synced->playerId}, {"identity", copy(synced->identity)}};
+    if (synced->unconfirmed) record["unconfirmed"] = copy(*synced->unconfirmed);
+    return DumpJson(object);
+}
+
+}  // namespace
 
 ClientIdentityManager::ClientIdentityManager(Runtime runtime, const Device& device)
     : runtime_(runtime), device_(device) {
@@ -22,6 +53,7 @@ ClientIdentityManager::ClientIdentityManager(Runtime runtime, const Device& devi
 }
 
 ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
+    synced_.reset();
     std::optional<ClientIdentity> stored = ReadFile();
     identity_ = stored ? std::move(*stored) : ClientIdentity::GenerateNew(runtime_, device_);
     loaded_ = true;
@@ -35,6 +67,7 @@ ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
         runtime_.log.Info("ℹ️ The stored player name is longer than a name may be; it is now {}.", identity_.playerName);
     }
     identity_.UpdateLastLaunch(runtime_, device_);
+    if (!stored) synced_ = SyncedProfile{.identity = identity_};
     SaveIdentity();
     return identity_;
 }
@@ -53,7 +86,9 @@ std::optional<ClientIdentity> ClientIdentityManager::ReadFile() {
     }
 
     try {
-        if (auto identity = ProfileFromJson(SimpleEncryption::Decrypt(content))) {
+        const std::string json = SimpleEncryption::Decrypt(content);
+        if (auto identity = ProfileFromJson(json)) {
+            synced_ = SyncedIn(json, log);
             log.Info("✅ Loaded and decrypted existing client identity.");
             log.Info("<color=orange>ADS Removed {}", BoolText(identity->AdsRemovedPermanent));
             return identity;
@@ -74,8 +109,13 @@ void ClientIdentityManager::SetAside(const std::string& content) {
 
 void ClientIdentityManager::SaveIdentity() {
     if (!loaded_) return;
-    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(ProfileToJson(identity_)));
+    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(FileJson(identity_, synced_)));
     runtime_.log.Info("✅ Encrypted and saved client identity locally.");
+}
+
+void ClientIdentityManager::SetLastSynced(SyncedProfile synced) {
+    synced_ = std::move(synced);
+    SaveIdentity();
 }
 
 void ClientIdentityManager::SetPlayerInfo(std::string name, std::string email) {

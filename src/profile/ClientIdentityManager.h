@@ -1,7 +1,9 @@
 // Owns the player's profile: loads or creates it, saves it, and records names and finished games in it.
 //
-// The file is one line in the "ENC:" form. A file that is no profile is replaced by a new one, but only after a copy
-// of it has been set aside. When the disk itself fails, the file is left alone and the game runs on a stand-in.
+// The file is one line in the "ENC:" form. Besides the profile's fields it holds the last synced copy, in the same
+// write, so that the two can never disagree about what the cloud has had; a file without one reads as before. A file
+// that is no profile is replaced by a new one, but only after a copy of it has been set aside. When the disk itself
+// fails, the file is left alone and the game runs on a stand-in.
 #pragma once
 
 #include <any>
@@ -14,6 +16,18 @@
 namespace vantor {
 
 class Component;
+
+// The profile as the player's cloud save held it when this device last read or wrote it. The merge tells from it
+// which side has changed a field since, so that what was played here and never reached the cloud is kept, while a
+// copy that another device wrote since still wins.
+struct SyncedProfile {
+    // Whose cloud save it is. Empty for a profile as it was created, which any player's cloud differs from only
+    // where that player has made progress.
+    std::string playerId;
+    ClientIdentity identity;
+    // What this device last sent without hearing that it arrived. The cloud may hold it, or may not.
+    std::optional<ClientIdentity> unconfirmed;
+};
 
 class ClientIdentityManager {
 public:
@@ -42,6 +56,10 @@ public:
     ClientIdentity& LoadOrCreateIdentity();
     void SaveIdentity();
     void SetPlayerInfo(std::string name, std::string email);
+    // Empty when this device does not know it, as for a profile kept by an earlier version.
+    const std::optional<SyncedProfile>& LastSynced() const { return synced_; }
+    // And saves the profile. Throws FileError.
+    void SetLastSynced(SyncedProfile synced);
     // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games are not recorded.
     void updateStats(Component* sender, const std::any& data);
 
@@ -53,6 +71,7 @@ private:
     Runtime runtime_;
     const Device& device_;
     ClientIdentity identity_;
+    std::optional<SyncedProfile> synced_;
     bool loaded_ = false;
 };
 

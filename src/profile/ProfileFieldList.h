@@ -29,7 +29,7 @@
     VANTOR_ROUND_COUNTERS(COUNTER, __VA_ARGS__)
 
 // The block `StatsHard` and the counter `WonTricks` make the field `StatsHardWonTricks`.
-#define VANTOR_COUNTER_FIELD(counter, block, FIELD) FIELD(int, block##counter, Public, Cloud)
+#define VANTOR_COUNTER_FIELD(counter, block, FIELD) FIELD(int, block##counter, Public, Counter)
 
 // FIELD(type, name, protection level in the cloud save, merge rule)
 #define VANTOR_PROFILE_FIELDS(FIELD)                                                    \
@@ -56,21 +56,21 @@
     FIELD(bool,         hasNewAppVersion,           Default, Local)                     \
     FIELD(bool,         hasChangedLocale,           Default, Local)                     \
     FIELD(int,          Version,                    Default, Local)                     \
-    FIELD(int,          ELO,                        Public,  Cloud)                     \
-    FIELD(int,          ELOPvP32A,                  Public,  Cloud)                     \
-    FIELD(int,          ELO_Hard,                   Public,  Cloud)                     \
-    FIELD(int,          ELO_VeryHard,               Public,  Cloud)                     \
+    FIELD(int,          ELO,                        Public,  Rating)                    \
+    FIELD(int,          ELOPvP32A,                  Public,  Rating)                    \
+    FIELD(int,          ELO_Hard,                   Public,  Rating)                    \
+    FIELD(int,          ELO_VeryHard,               Public,  Rating)                    \
     FIELD(int,          playerLevel,                Public,  Cloud)                     \
     VANTOR_OVERALL_COUNTERS(VANTOR_COUNTER_FIELD, Stats, FIELD)                         \
     VANTOR_LEVEL_COUNTERS(VANTOR_COUNTER_FIELD, StatsNormal, FIELD)                     \
     VANTOR_LEVEL_COUNTERS(VANTOR_COUNTER_FIELD, StatsPvP32A, FIELD)                     \
     VANTOR_LEVEL_COUNTERS(VANTOR_COUNTER_FIELD, StatsHard, FIELD)                       \
     VANTOR_LEVEL_COUNTERS(VANTOR_COUNTER_FIELD, StatsVeryHard, FIELD)                   \
-    FIELD(std::string,  EloHistoryNormal,           Public,  Cloud)                     \
-    FIELD(std::string,  EloHistoryPvP32A,           Public,  Cloud)                     \
-    FIELD(std::string,  EloHistoryHard,             Public,  Cloud)                     \
-    FIELD(std::string,  EloHistoryVeryHard,         Public,  Cloud)                     \
-    FIELD(std::string,  EloHistoryTotal,            Public,  Cloud)                     \
+    FIELD(std::string,  EloHistoryNormal,           Public,  History)                   \
+    FIELD(std::string,  EloHistoryPvP32A,           Public,  History)                   \
+    FIELD(std::string,  EloHistoryHard,             Public,  History)                   \
+    FIELD(std::string,  EloHistoryVeryHard,         Public,  History)                   \
+    FIELD(std::string,  EloHistoryTotal,            Public,  History)                   \
     FIELD(std::int64_t, GoldOwned,                  Default, EconomyMirror)             \
     FIELD(std::int64_t, DiamondsOwned,              Default, EconomyMirror)             \
     FIELD(std::int64_t, HintsOwned,                 Default, EconomyMirror)             \

@@ -27,9 +27,14 @@ struct ClientIdentityFieldMetadataAttribute {
     bool IgnoreIfMissing = false;        // a missing key is no cause for a warning
 };
 
-// What holds when the cloud save and this device disagree about a field.
+// What holds when the cloud save and this device disagree about a field. When this device knows the copy that it last
+// synced, a field that only one side has changed since takes that side's value (except where the rule is Local or
+// EconomyMirror), and these rules decide between two changes.
 enum class MergeRule {
     Cloud,
+    Counter,        // the cloud's, plus what was added here: both devices' games count
+    Rating,         // the cloud's, moved by the change made here
+    History,        // the cloud's list, followed by the entries added here
     Local,          // a fact about this device or this launch
     PlayerName,     // the cloud's, which is also sent to the sign-in service
     Secret,         // the cloud's; neither value is logged

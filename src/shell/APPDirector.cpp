@@ -29,11 +29,12 @@ void APPDirector::OnServerStatsError(Component*, const EventData& errorText) {
     uiController.SetUpUIForGameplay();
     uiController.ShowUserInput(false);
     // The small box lies over the rules that a first launch shows, so that both are read, the error first.
-    uiController.showInfoBox("Server Error",
-                             "The server is not responding or You do not have connection tp the internet.\n"
-                             "Please try again later.\n\nYou can play BUT any progress will not be saved.\n"
-                             "\n\nServerError: " +
-                                 ForeignText(OrEmpty<std::string>(errorText), kLongestError));
+    uiController.showInfoBox(
+        "Server Error",
+        "The server is not responding or You do not have connection tp the internet.\n"
+        "Please try again later.\n\nYou can play: your progress is kept and sent to the server later.\n"
+        "\n\nServerError: " +
+            ForeignText(OrEmpty<std::string>(errorText), kLongestError));
 }
 
 void APPDirector::OnTooOldVersionDetected(Component*, const EventData& data) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "profile/ClientIdentityManager.h"
+#include "profile/ProfileStatistics.h"
 #include "support/TestRuntime.h"
 
 namespace vantor {
@@ -14,11 +16,14 @@ class ProfileMerge : public testing::Test {
 protected:
     // Each side is the inside of a JSON object.
     static ClientIdentity Profile(const std::string& members) { return *ProfileFromJson("{" + members + "}"); }
-    ClientIdentity Merge(const std::string& cloud, const std::string& local) {
+    ClientIdentity Merge(const std::string& cloud, const std::string& local, const SyncedProfile* synced = nullptr) {
         ClientIdentity merged = Profile(local);
-        MergeProfiles(BuildClientIdentityFromCloudData(ParseJson("{" + cloud + "}"), log), merged, {}, log);
+        outcome =
+            MergeProfiles(BuildClientIdentityFromCloudData(ParseJson("{" + cloud + "}"), log), merged, synced, {}, log);
         return merged;
     }
+
+    MergeOutcome outcome;
 
     test::RecordingLog log;
 };
@@ -61,13 +66,65 @@ TEST_F(ProfileMerge, EachFieldFollowsItsRule) {
     }
 }
 
+// The copy that this device last synced tells which side has played since: one side's games are kept whichever it
+// is, and both sides' games all count, once.
+TEST_F(ProfileMerge, WithTheLastSyncedCopyNoSideLosesItsProgress) {
+    const char* const start = R"("ELO_Hard":777,"StatsHardWonGames":0,"StatsHardLostGames":0,"EloHistoryHard":"777")";
+    const char* const wonHere =
+        R"("ELO_Hard":793,"StatsHardWonGames":1,"StatsHardLostGames":0,"EloHistoryHard":"777,793")";
+    const char* const lostThere =
+        R"("ELO_Hard":761,"StatsHardWonGames":0,"StatsHardLostGames":1,"EloHistoryHard":"777,761")";
+    // clang-format off
+    const struct { const char *cloud, *local, *synced, *merged; } cases[] = {
+        {start,     wonHere,   start,     wonHere},
+        {lostThere, start,     start,     lostThere},
+        {lostThere, wonHere,   start,
+         R"("ELO_Hard":777,"StatsHardWonGames":1,"StatsHardLostGames":1,"EloHistoryHard":"777,761,793")"},
+        {wonHere,   wonHere,   start,
+         R"("ELO_Hard":809,"StatsHardWonGames":2,"StatsHardLostGames":0,"EloHistoryHard":"777,793,793")"},
+        // A counter that went down, or a history that does not go on from the synced one, was not played here.
+        {R"("StatsWonGames":5)",          R"("StatsWonGames":2)",          R"("StatsWonGames":3)",  R"("StatsWonGames":5)"},
+        {R"("EloHistoryHard":"777,761")", R"("EloHistoryHard":"800,812")", R"("EloHistoryHard":"777")",
+         R"("EloHistoryHard":"777,761")"},
+        // A name given here while the server was away, and the other side's facts.
+        {R"("playerName":"Old","ELO":800)", R"("playerName":"Anna","ELO":777)", R"("playerName":"Old","ELO":777)",
+         R"("playerName":"Anna","ELO":800)"},
+        {R"("appVersion":"2.0")",         R"("appVersion":"1.0")",         R"("appVersion":"2.0")", R"("appVersion":"1.0")"},
+    };
+    // clang-format on
+    for (const auto& [cloud, local, synced, merged] : cases) {
+        const SyncedProfile copy{"player", Profile(synced)};
+        EXPECT_EQ(ProfileToJson(Merge(cloud, local, &copy)), ProfileToJson(Profile(merged)))
+            << cloud << " with " << local;
+    }
+    EXPECT_FALSE(outcome.tookCloudName);
+
+    // A copy that was sent without an answer may have arrived; the games in it are not counted twice.
+    const SyncedProfile unanswered{"player", Profile(R"("StatsWonGames":1)"), Profile(R"("StatsWonGames":2)")};
+    EXPECT_EQ(Merge(R"("StatsWonGames":2)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 3);
+    EXPECT_EQ(Merge(R"("StatsWonGames":5)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 7);
+}
+
+TEST_F(ProfileMerge, AFullHistoryGoesOnFromTheSyncedOneThoughItLostItsOldestEntry) {
+    std::string synced = "1";
+    for (int entry = 2; entry <= 7000; ++entry) synced += "," + std::to_string(entry);
+    const std::string local = AppendBoundedHistory(synced, 9001);
+    const std::string cloud = AppendBoundedHistory(synced, 8001);
+    const SyncedProfile copy{"player", Profile(R"("EloHistoryHard":")" + synced + R"(")")};
+
+    const std::string merged =
+        Merge(R"("EloHistoryHard":")" + cloud + R"(")", R"("EloHistoryHard":")" + local + R"(")", &copy).EloHistoryHard;
+    EXPECT_TRUE(merged.starts_with("3,4,")) << merged.substr(0, 20);
+    EXPECT_TRUE(merged.ends_with(",7000,8001,9001"));
+}
+
 TEST_F(ProfileMerge, EqualCopiesNeedNoUploadButAMissingKeyDoes) {
     ClientIdentity local = Profile(R"("ELO":900)");
     const EconomySnapshotFlags economy{true, true, true, true};
     Json items = CreateUploadDictionary(local, ProtectionLevels::Default, economy);
     MergeCloudDataInto(CreateUploadDictionary(local, ProtectionLevels::Public, economy), items, "Public", log);
     const auto differs = [&] {
-        return MergeProfiles(BuildClientIdentityFromCloudData(items, log), local, economy, log).hasChanges;
+        return MergeProfiles(BuildClientIdentityFromCloudData(items, log), local, nullptr, economy, log).hasChanges;
     };
 
     EXPECT_FALSE(differs());

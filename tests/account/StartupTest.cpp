@@ -75,9 +75,11 @@ TEST_F(Startup, TheFirstStartAnnouncesEveryStepAndUploadsTheProfile) {
     EXPECT_FALSE(log.Has(privateKeys.at("push_token").get<std::string>()));
 }
 
-TEST_F(Startup, LaterStartsCountUpAndKeepOnlyUploadedProgress) {
+// Progress that never reached the cloud, as when the server was away at the end of a game, is sent at the next start.
+TEST_F(Startup, LaterStartsCountUpAndUploadProgressThatNeverReachedTheCloud) {
     GameRun& first = EstablishAnna();
     first.Identity().ELO = 1300;
+    first.Identity().StatsHardWonGames = 1;
     first.profile.SaveIdentity();
 
     Launch().Finish();
@@ -85,7 +87,9 @@ TEST_F(Startup, LaterStartsCountUpAndKeepOnlyUploadedProgress) {
     EXPECT_EQ(third.client.Id(), first.client.Id());
     EXPECT_EQ(third.uploads, 1);
     EXPECT_EQ(Saved(phone).LaunchesCount, 3);
-    EXPECT_EQ(Saved(phone).ELO, 1234);
+    EXPECT_EQ(Saved(phone).ELO, 1300);
+    EXPECT_EQ(Saved(phone).StatsHardWonGames, 1);
+    EXPECT_EQ(third.Cloud(AccessClass::Public).at("ELO"), 1300);
     EXPECT_EQ(third.authenticator.ServicePlayerName(), "Anna_Berg");
     EXPECT_EQ(third.Cloud(AccessClass::Default).at("sessionID"), third.Identity().sessionID);
 }
@@ -129,6 +133,46 @@ TEST_F(Startup, AKnownDeviceWhoseDownloadFailedStillUploadsItsProgress) {
 
     Await(run.authenticator.UploadIdentityAsync());
     EXPECT_EQ(run.Cloud(AccessClass::Public).at("ELO"), 1300);
+}
+
+// Three devices of one player, two of them with a copy that the others' games have made stale: the second read the
+// cloud before the first wrote, and the third's download failed. Every upload keeps the games of the others.
+TEST_F(Startup, DevicesOfOnePlayerNeverUploadOverEachOthersGames) {
+    GameRun& first = EstablishAnna();
+    const auto copyOfFirst = [&] {
+        Phone& copy = AnnasNewPhone();
+        copy.files.contents = phone.files.contents;
+        return &copy;
+    };
+    GameRun& second = Launch(*copyOfFirst()).Finish();
+    GameRun& third = Launch(*copyOfFirst());
+    third.client.Fail("cloudSave.load", 1);
+    third.Finish();
+
+    const auto play = [&](GameRun& run, int ClientIdentity::* counter, int ClientIdentity::* rating) {
+        run.Identity().StatsWonGames += 1;
+        run.Identity().*counter += 1;
+        run.Identity().*rating += 16;
+        Await(run.authenticator.UploadIdentityAsync());
+    };
+    play(first, &ClientIdentity::StatsHardWonGames, &ClientIdentity::ELO_Hard);
+    play(second, &ClientIdentity::StatsNormalWonGames, &ClientIdentity::ELO);
+    play(third, &ClientIdentity::StatsVeryHardWonGames, &ClientIdentity::ELO_VeryHard);
+
+    const Json cloud = third.Cloud(AccessClass::Public);
+    for (const char* won : {"StatsHardWonGames", "StatsNormalWonGames", "StatsVeryHardWonGames", "StatsWonGames"}) {
+        EXPECT_EQ(cloud.at(won), 1 + (won == std::string("StatsWonGames")) * 2) << won;
+    }
+    EXPECT_EQ(cloud.at("ELO_Hard"), 777 + 16);
+    EXPECT_EQ(cloud.at("ELO"), 1234 + 16);
+    EXPECT_EQ(cloud.at("ELO_VeryHard"), 777 + 16);
+    EXPECT_FALSE(log.Has("❌ Cloud Save upload failed"));
+    EXPECT_TRUE(log.Has("Another device has written the Cloud Save since it was read."));
+
+    // The first device, which is behind the two others now, takes their games at its next upload.
+    Await(first.authenticator.UploadIdentityAsync());
+    EXPECT_EQ(first.Identity().StatsVeryHardWonGames, 1);
+    EXPECT_EQ(first.Cloud(AccessClass::Public).at("StatsHardWonGames"), 1);
 }
 
 TEST_F(Startup, AFailureEndsOnItsChannelAndLeavesTheProfileWhole) {

@@ -1,13 +1,120 @@
 #include <gtest/gtest.h>
 
 #include "account/PlayerAuthenticator.h"
-#include "journeys/World.h"
+#include "base/Json.h"
+#include "journeys/Steps.h"
+#include "match/GameController.h"
 #include "rules/GameModel.h"
+#include "wire/Envelope.h"
+#include "wire/messages/PlayerData.h"
 
 namespace vantor::test {
 namespace {
 
-// The cloud wins the merge at the next start, so these survive only if their channels upload them.
+Json CloudOf(World& world, Player& player) {
+    const Task<Json> task = player.app().services.cloudSave.LoadAllAsync(cloud::AccessClass::Public);
+    task.Observe();
+    EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 60));
+    return task.Result();
+}
+
+// The player lets the game play itself, fast, as a tester would.
+void PlayAHardGameByItself(World& world, Player& player) {
+    const GameController& match = *player.app().game.gameController;
+    player->Tap("chkSelfPlay");
+    player->Tap("chkFastPlay");
+    PlaceBet(player, "Hard");
+    const auto endsOrShowsAd = [&] { return !match.IsMatchRunning() || player->Visible("Interstitial/Close"); };
+    while (world.RunUntil(endsOrShowsAd) && match.IsMatchRunning()) player->Tap("Interstitial/Close");
+    if (player->Visible("Interstitial/Close")) player->Tap("Interstitial/Close");
+    CloseGameEndWindows(world, player);
+    player->Tap("chkSelfPlay");
+    player->Tap("chkFastPlay");
+}
+
+// What a game at Hard changes in the profile.
+auto HardProgress(const ClientIdentity& identity) {
+    return std::tuple(identity.ELO_Hard, identity.StatsHardWonGames + identity.StatsHardLostGames,
+                      identity.StatsWonGames + identity.StatsLostGames, identity.EloHistoryHard);
+}
+
+// The server goes away during a game, and the next start cannot reach it either. Once it is back, the start after
+// sends both games, which the cloud's older copy must not roll back.
+TEST(AccountJourney, GamesPlayedWhileTheServerIsAwayReachTheCloudOnceItIsBack) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    world.StopServer();
+    PlayAHardGameByItself(world, anna);
+    EXPECT_TRUE(anna.log.Has("❌ Cloud Save upload failed: "));
+
+    anna.Restart();
+    ReachMenu(anna);
+    PlayAHardGameByItself(world, anna);
+    const auto played = HardProgress(anna.app().identity.Identity());
+    EXPECT_EQ(std::get<1>(played), 2);
+
+    world.StartServer();
+    anna.Restart();
+    ReachMenu(anna);
+    world.RunFor(5);
+    EXPECT_EQ(HardProgress(anna.app().identity.Identity()), played);
+    const Json cloud = CloudOf(world, anna);
+    EXPECT_EQ(cloud.at("ELO_Hard"), std::get<0>(played));
+    EXPECT_EQ(cloud.at("EloHistoryHard"), std::get<3>(played));
+}
+
+// A tablet holds a copy of the phone's files, sign-in token and all, from before the phone's win at Hard, and its
+// connection drops while it reads the cloud. The tablet's game after that must not take the win away, on either
+// device.
+TEST(AccountJourney, ADeviceWithAStaleProfileNeverUploadsOverAnotherDevicesWin) {
+    World world;
+    Player& phone = world.AddPlayer();
+    ReachMenu(phone);
+    world.RunFor(5);
+    Player& tablet = world.AddDevice();
+    tablet.files.contents = phone.files.contents;
+
+    GameModel hard;
+    hard.Player = {.PlayerLevel = 8, .ELO = 801};
+    hard.Stats.WonGames = 1;
+    phone.app().identity.Identity().ELO_Hard = 801;
+    phone.app().channels.wonGameEvent.RaiseData(&hard);
+    world.RunFor(5);
+
+    bool cut = false;
+    tablet.network.intercept = [&](const std::string& text) -> std::optional<std::string> {
+        const wire::Request request = wire::DecodeRequest(text);
+        if (cut || request.op != wire::LoadItems::kName) return std::nullopt;
+        cut = true;
+        return wire::EncodeError(request.id.value_or(0), {wire::ErrorCode::Unreachable, "The connection was closed."});
+    };
+    tablet.Launch();
+    ReachMenu(tablet);
+    world.RunFor(5);
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(tablet.log.Has("❌ Cloud Save sync failed: "));
+
+    GameModel normal;
+    normal.Player = {.PlayerLevel = 4, .ELO = 790};
+    normal.Stats.WonGames = 1;
+    tablet.app().channels.wonGameEvent.RaiseData(&normal);
+    world.RunFor(5);
+
+    for (Player* device : {&phone, &tablet}) {
+        device->Restart();
+        world.RunFor(10);
+        const ClientIdentity& identity = device->app().identity.Identity();
+        EXPECT_EQ(identity.StatsHardWonGames, 1);
+        EXPECT_EQ(identity.StatsNormalWonGames, 1);
+        EXPECT_EQ(identity.StatsWonGames, 2);
+        EXPECT_EQ(identity.EloHistoryHard, "777,801");
+        EXPECT_EQ(identity.EloHistoryNormal, "777,790");
+    }
+    EXPECT_EQ(CloudOf(world, tablet).at("ELO_Hard"), 801);
+}
+
+// The name and the game reach the cloud through their channels, and come back from it at the next start.
 TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     World world;
     Player& anna = world.AddPlayer();
@@ -35,7 +142,7 @@ TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     EXPECT_EQ(anna.log.Text(LogLevel::Error), "");
 }
 
-// Closing the game at once after its end waits for the upload, since the cloud copy wins the next start.
+// Closing the game at once after its end waits for the upload.
 TEST(AccountJourney, AGameFinishedJustBeforeQuittingOutlivesTheNextStart) {
     World world;
     Player& anna = world.AddPlayer();

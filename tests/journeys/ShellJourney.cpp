@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "journeys/Steps.h"
 #include "match/GameController.h"
 
@@ -108,6 +109,10 @@ TEST(ShellJourney, WithoutAServerThereIsAnErrorBoxAndAGameToPlay) {
     world.StopServer();
     Player& anna = world.AddPlayer();
     anna->Until("MessageBoxSmall/Title", "Server Error");
+    // Games played now reach the server at a later start.
+    EXPECT_TRUE(Contains(anna->Text("MessageBoxSmall/Message"),
+                         "You can play: your progress is kept and sent to the server later."));
+    EXPECT_FALSE(Contains(anna->Text("MessageBoxSmall/Message"), "not be saved"));
     EXPECT_FALSE(anna->Visible("InputBox"));
     anna->Tap("MessageBoxSmall/onOkClick");
     EXPECT_TRUE(anna->CanTap("MessageBox/onOkClick"));

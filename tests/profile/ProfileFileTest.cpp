@@ -42,7 +42,13 @@ TEST(Encryption, RoundTripsAndRejectsWhatItDidNotWrite) {
 TEST_F(ProfileFile, TheFirstLaunchWritesANewPlayer) {
     Launch();
 
-    const Json stored = ParseJson(Decrypt(File()));
+    Json stored = ParseJson(Decrypt(File()));
+    // A new player's cloud save can only have changed where that player has played elsewhere.
+    const Json synced = stored["lastSynced"];
+    stored.erase("lastSynced");
+    EXPECT_EQ(synced["playerId"], "");
+    EXPECT_EQ(synced["identity"], stored);
+
     std::vector<std::string> keys;
     for (const auto& item : stored.items()) keys.push_back(item.key());
     ASSERT_EQ(keys.size(), 136u);
@@ -79,7 +85,7 @@ TEST_F(ProfileFile, OpenSslReadsTheFileWithTheKeyAndIvOfTheBuild) {
     ASSERT_NE(pipe, nullptr);
     for (int c; (c = std::fgetc(pipe)) != EOF;) plain += static_cast<char>(c);
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(plain, ProfileToJson(written));
+    EXPECT_EQ(ProfileFromJson(plain), written);
 }
 
 TEST_F(ProfileFile, ALaterLaunchKeepsThePlayerAndNotesWhatChanged) {
@@ -151,6 +157,39 @@ TEST_F(ProfileFile, AFileThatTheDiskWithholdsIsNeverOverwritten) {
 
     files.failReads = false;
     EXPECT_EQ(manager.LoadOrCreateIdentity().ELO, 1500);
+}
+
+TEST_F(ProfileFile, TheLastSyncedCopyTravelsWithTheProfileAndIsNeverTakenFromAnotherOne) {
+    // As an earlier version wrote it.
+    File() = Encrypt(R"({"guid":"g","ELO":900})");
+    {
+        ClientIdentityManager manager(runtime, device);
+        EXPECT_FALSE(manager.LastSynced());
+        ClientIdentity sent = manager.Identity();
+        sent.ELO = 950;
+        manager.SetLastSynced({"player-1", manager.Identity(), sent});
+    }
+    {
+        const ClientIdentityManager manager(runtime, device);
+        ASSERT_TRUE(manager.LastSynced());
+        EXPECT_EQ(manager.LastSynced()->playerId, "player-1");
+        EXPECT_EQ(manager.LastSynced()->identity.ELO, 900);
+        EXPECT_EQ(manager.LastSynced()->unconfirmed.value().ELO, 950);
+        EXPECT_EQ(manager.Identity().ELO, 900);
+    }
+
+    Json damaged = ParseJson(Decrypt(File()));
+    damaged["lastSynced"]["identity"] = "lost";
+    File() = Encrypt(DumpJson(damaged));
+    EXPECT_FALSE(ClientIdentityManager(runtime, device).LastSynced());
+    EXPECT_TRUE(log.Has("⚠️ The identity's last synced copy cannot be read: "));
+
+    // A profile that replaces an unreadable one starts from itself, not from the copy of the one it replaces.
+    damaged["lastSynced"] = {{"playerId", "player-1"}, {"identity", {{"ELO", 900}}}};
+    File() = Encrypt(DumpJson(damaged)).substr(0, 40);
+    const ClientIdentityManager fresh(runtime, device);
+    EXPECT_EQ(fresh.LastSynced()->playerId, "");
+    EXPECT_EQ(fresh.LastSynced()->identity, fresh.Identity());
 }
 
 TEST_F(ProfileFile, TimedAdRemovalsStackAndEndOnTheSecond) {

@@ -39,6 +39,23 @@ TEST_F(PlayerDataTest, AFullSaveRefusesTheWholeWriteButStillTakesReplacements) {
     EXPECT_EQ(Await(save.LoadAllAsync()).size(), 4);
 }
 
+// Two devices that read revision 0 cannot both write over it; plain writes, as older clients send, still go through.
+TEST_F(PlayerDataTest, AConditionalWriteHoldsOnlyOverTheRevisionItWasReadAt) {
+    const auto revision = [&](cloud::CloudSaveClient& of) { return Await(of.LoadAllAsync(AccessClass::Protected)); };
+    Await(save.SaveAsync({{"ELO", 800}}, AccessClass::Public));
+    EXPECT_EQ(revision(save), Json::object());
+
+    EXPECT_EQ(RefusalOf(*this, save.SaveAsync({{"ELO", 900}}, AccessClass::Public, 0)), "");
+    EXPECT_EQ(RefusalOf(*this, save.SaveAsync({{"ELO", 700}}, AccessClass::Public, 0)), "Conflict");
+    EXPECT_EQ(RefusalOf(*this, save.SaveAsync({{"guid", "g"}}, AccessClass::Default, 1)), "");
+    EXPECT_EQ(Await(save.LoadAllAsync(AccessClass::Public)), Json({{"ELO", 900}}));
+    EXPECT_EQ(revision(save), Json({{"cloudSaveRevision", 2}}));
+
+    cloud::CloudSaveClient& ben = server.AddPlayer().services.cloudSave;
+    EXPECT_EQ(RefusalOf(*this, ben.SaveAsync({{"ELO", 1}}, AccessClass::Public, 0)), "");
+    EXPECT_EQ(revision(save), Json({{"cloudSaveRevision", 2}}));
+}
+
 TEST_F(PlayerDataTest, AnalyticsEventsWaitForSignInAndOnlyTheLatestAreKept) {
     auto& database = server.Get().context().database;
     cloud::Services& ben = server.AddClient().services;

@@ -7,11 +7,30 @@
 #include "cloud/Services.h"
 #include "engine/scene/GameEvent.h"
 #include "profile/ClientIdentityManager.h"
+#include "wire/messages/PlayerData.h"
 
 namespace vantor {
 
 using cloud::AccessClass;
 using ProtectionLevels = ClientIdentityFieldMetadataAttribute::ProtectionLevels;
+
+namespace {
+
+// Counts an upload while it runs. The count is shared, as the upload may outlive its owner's members.
+struct Counted {
+    explicit Counted(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+    Counted(const Counted&) = delete;
+    ~Counted() { --*count; }
+    std::shared_ptr<int> count;
+};
+
+void CopyClass(ProtectionLevels level, const ClientIdentity& from, ClientIdentity& to) {
+    for (const ProfileField& field : ProfileFields()) {
+        if (field.metadata.ProtectionLevel == level) field.Set(to, field.Get(from));
+    }
+}
+
+}  // namespace
 
 CloudSaveSync::CloudSaveSync(cloud::Services& services, ClientIdentityManager& profile, ServiceNameKeeper& name,
                              const AccountPorts& ports, GameEvent& identityUploaded)
@@ -28,21 +47,26 @@ Task<> CloudSaveSync::SyncClientIdentity() {
         log.Warning("❗ Cannot sync identity: not signed in.");
         co_return;
     }
+    const Semaphore::Permit permit = co_await oneAtATime_.Acquire();
     try {
         log.Info("ℹ️ Cloud Save download start for ClientIdentity.");
         Json items = co_await LoadAllClientIdentityCloudDataAsync();
         log.Info("ℹ️ Cloud Save download complete. keyCount={}", items.size());
-        if (items.empty()) {
-            log.Info("ℹ️ No fields found in Cloud Save. Uploading local identity.");
-            co_await UploadClientIdentity();
-        } else {
-            co_await MergeIdentitiesSmart(std::move(items));
+        const bool empty = items.empty();
+        if (empty) log.Info("ℹ️ No fields found in Cloud Save. Uploading local identity.");
+        if (!co_await MergeIdentitiesSmart(std::move(items))) {
+            log.Info("✅ No changes detected. Identities are in sync.");
+            co_return;
         }
+        if (!empty) log.Info("📝 Detected changes, uploading updated identity...");
+        co_await UploadWithPermit();
+        if (!empty) profile_.SaveIdentity();
     } catch (const std::exception& error) {
         log.Error("❌ Cloud Save sync failed: {}", error.what());
     }
 }
 
+// Also learns the revision, which the server keeps among the protected keys.
 Task<Json> CloudSaveSync::LoadAllClientIdentityCloudDataAsync() {
     const Log& log = loop().log();
     const std::string playerId = services_.authentication.PlayerId();
@@ -50,33 +74,41 @@ Task<Json> CloudSaveSync::LoadAllClientIdentityCloudDataAsync() {
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Default), items, "Default", log);
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Public), items, "Public", log);
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Protected), items, "Protected", log);
-    downloadedFor_ = playerId;
+    const Json revision = items.value(wire::kCloudSaveRevisionKey, Json(0));
+    items.erase(wire::kCloudSaveRevisionKey);
+    known_ = Known{playerId, revision.is_number_integer() ? revision.get<std::int64_t>() : 0};
     co_return items;
 }
 
-Task<> CloudSaveSync::MergeIdentitiesSmart(Json items) {
+Task<bool> CloudSaveSync::MergeIdentitiesSmart(Json items) {
     const Log& log = loop().log();
-    log.Info("✅ Found fields in Cloud Save across configured access classes. Reconstructing identity...");
-    // All fields are merged before the first wait, so nobody sees, saves or uploads half a profile.
-    const MergeOutcome outcome = MergeProfiles(BuildClientIdentityFromCloudData(items, log), profile_.Identity(),
-                                               ports_.EconomySnapshots(), log);
-    if (!outcome.hasChanges) {
-        log.Info("✅ No changes detected. Identities are in sync.");
-        co_return;
+    if (!items.empty()) {
+        log.Info("✅ Found fields in Cloud Save across configured access classes. Reconstructing identity...");
     }
+    // All fields are merged before the first wait, so nobody sees, saves or uploads half a profile.
+    const CloudProfile cloud = BuildClientIdentityFromCloudData(items, log);
+    const SyncedProfile* before = SyncedForThisPlayer();
+    const MergeOutcome outcome = MergeProfiles(cloud, profile_.Identity(), before, ports_.EconomySnapshots(), log);
+
+    // What the cloud holds is now what this device last read. Where it holds nothing, what was known stays.
+    SyncedProfile read{services_.authentication.PlayerId(), before ? before->identity : profile_.Identity()};
+    for (const ProfileField& field : ProfileFields()) {
+        if (const auto value = cloud.find(field.name); value != cloud.end()) field.Set(read.identity, value->second);
+    }
+    RememberSynced(std::move(read));
+
     if (outcome.tookCloudName) co_await name_.UpdateServicePlayerNameAsync(profile_.Identity().playerName);
-    log.Info("📝 Detected changes, uploading updated identity...");
-    co_await UploadClientIdentity();
-    profile_.SaveIdentity();
+    co_return outcome.hasChanges;
 }
 
 Task<> CloudSaveSync::UploadClientIdentity() {
-    const std::shared_ptr<int> uploads = uploads_;
-    ++*uploads;
-    const struct Ended {
-        std::shared_ptr<int> uploads;
-        ~Ended() { --*uploads; }
-    } ended{uploads};
+    const Counted counted(uploads_);
+    const Semaphore::Permit permit = co_await oneAtATime_.Acquire();
+    co_await UploadWithPermit();
+}
+
+Task<> CloudSaveSync::UploadWithPermit() {
+    const Counted counted(uploads_);
     const Log& log = loop().log();
     if (!services_.authentication.IsSignedIn()) {
         log.Warning("❗ Cannot upload identity: not signed in.");
@@ -87,9 +119,8 @@ Task<> CloudSaveSync::UploadClientIdentity() {
         co_return;
     }
     try {
-        if (co_await MergeIfCloudHoldsAnotherProfile()) co_return;
         LogUploadStart();
-        co_await UploadClientIdentityByProtectionLevelAsync();
+        co_await WriteClientIdentity();
         log.Info("✅ Cloud Save upload complete for client identity fields using metadata protection levels.");
     } catch (const std::exception& error) {
         log.Error("❌ Cloud Save upload failed: {}", error.what());
@@ -99,27 +130,76 @@ Task<> CloudSaveSync::UploadClientIdentity() {
     RaiseIdentityUploaded();
 }
 
-// On a new device whose first download failed, the local profile is a blank one. Uploading it would wipe the player's
-// only copy, so it is merged instead, which ends in an upload of its own.
-Task<bool> CloudSaveSync::MergeIfCloudHoldsAnotherProfile() {
-    if (downloadedFor_ == services_.authentication.PlayerId()) co_return false;
-    Json items = co_await LoadAllClientIdentityCloudDataAsync();
-    if (!items.contains("guid") || items["guid"] == profile_.Identity().guid) co_return false;
-    co_await MergeIdentitiesSmart(std::move(items));
-    co_return true;
+Task<> CloudSaveSync::WriteClientIdentity() {
+    for (int attempt = 1;; ++attempt) {
+        // Without a read in this run, the cloud may hold what another device wrote; a new device's first download
+        // may have failed, too, and its profile would wipe the player's only copy.
+        if (!known_ || known_->playerId != services_.authentication.PlayerId()) {
+            Json items = co_await LoadAllClientIdentityCloudDataAsync();
+            co_await MergeIdentitiesSmart(std::move(items));
+        }
+        try {
+            co_await UploadClientIdentityByProtectionLevelAsync(profile_.Identity(), known_->revision);
+            co_return;
+        } catch (const wire::ServiceError& error) {
+            if (error.code != wire::ErrorCode::Conflict || attempt == kWriteAttempts) throw;
+        }
+        loop().log().Info("ℹ️ Another device has written the Cloud Save since it was read. Merging its copy first.");
+    }
 }
 
-Task<> CloudSaveSync::UploadClientIdentityByProtectionLevelAsync() {
-    const auto itemsOf = [this](ProtectionLevels level) {
-        return CreateUploadDictionary(profile_.Identity(), level, ports_.EconomySnapshots());
+// Both classes are written from one copy, so that what is remembered as sent is what was sent.
+Task<> CloudSaveSync::UploadClientIdentityByProtectionLevelAsync(ClientIdentity sent, std::int64_t revision) {
+    const auto itemsOf = [&](ProtectionLevels level) {
+        return CreateUploadDictionary(sent, level, ports_.EconomySnapshots());
     };
-    co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Default), AccessClass::Default);
-    co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Public), AccessClass::Public);
+    const std::string playerId = services_.authentication.PlayerId();
+    // Noted before it is sent: until the answer comes, the cloud may hold it or not, even after a crash. The merge
+    // then knows the games in it for this device's own.
+    std::optional<SyncedProfile> confirmed;
+    if (const SyncedProfile* synced = SyncedForThisPlayer()) {
+        confirmed = *synced;
+        SyncedProfile inFlight = *synced;
+        inFlight.unconfirmed = sent;
+        RememberSynced(std::move(inFlight));
+    }
+    try {
+        co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Default), AccessClass::Default, revision);
+        if (confirmed) CopyClass(ProtectionLevels::Default, sent, confirmed->identity);
+        co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Public), AccessClass::Public, revision + 1);
+    } catch (const wire::ServiceError& error) {
+        known_.reset();
+        // A write that the server refused has not arrived, and a game played on another device may hold the same
+        // counters as the copy that was sent.
+        if (!error.IsConnectionFailure() && confirmed) RememberSynced(std::move(*confirmed));
+        throw;
+    } catch (const std::exception&) {
+        known_.reset();
+        throw;
+    }
+    known_ = Known{playerId, revision + 2};
     if (const std::size_t count = itemsOf(ProtectionLevels::Protected).size()) {
         loop().log().Warning(
             "⚠️ Skipping {} protected ClientIdentity fields during client upload. "
             "Protected cloud data must be written by a server-authoritative source.",
             count);
+    }
+    RememberSynced({playerId, std::move(sent)});
+}
+
+const SyncedProfile* CloudSaveSync::SyncedForThisPlayer() const {
+    const std::optional<SyncedProfile>& synced = profile_.LastSynced();
+    if (!synced) return nullptr;
+    // A profile as it was created belongs to no player yet, and so to whoever signs in.
+    const bool ours = synced->playerId.empty() || synced->playerId == services_.authentication.PlayerId();
+    return ours ? &*synced : nullptr;
+}
+
+void CloudSaveSync::RememberSynced(SyncedProfile synced) {
+    try {
+        profile_.SetLastSynced(std::move(synced));
+    } catch (const FileError& error) {
+        loop().log().Error("❌ The client identity could not be saved: {}", error.what());
     }
 }
 

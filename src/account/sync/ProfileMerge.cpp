@@ -1,14 +1,53 @@
 #include "account/sync/ProfileMerge.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "account/sync/Iso8601Utils.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "base/TimeFormat.h"
+#include "profile/ClientIdentityManager.h"
+#include "profile/ProfileStatistics.h"
 
 namespace vantor {
 namespace {
+
+int Saturated(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::vector<std::string> Entries(const std::string& history) {
+    std::vector<std::string> entries = Split(history, ',');
+    std::erase(entries, "");
+    return entries;
+}
+
+// What `local` has added to the `synced` list since, which may have lost its oldest entries to the bound meanwhile.
+// Nothing when `local` does not continue `synced` at all.
+std::optional<std::vector<std::string>> AddedEntries(const std::string& synced, const std::string& local) {
+    const std::vector<std::string> before = Entries(synced);
+    const std::vector<std::string> after = Entries(local);
+    if (before.empty()) return after;
+    for (std::size_t dropped = 0; dropped < before.size(); ++dropped) {
+        const std::size_t kept = before.size() - dropped;
+        if (kept <= after.size() && std::equal(before.begin() + dropped, before.end(), after.begin())) {
+            return std::vector(after.begin() + static_cast<std::ptrdiff_t>(kept), after.end());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ProfileValue> CombinedHistory(const std::string& cloud, const std::string& local,
+                                            const std::string& synced) {
+    const auto added = AddedEntries(synced, local);
+    if (!added) return std::nullopt;
+    std::vector<std::string> entries = Entries(cloud);
+    entries.insert(entries.end(), added->begin(), added->end());
+    if (entries.size() > kMaxEloHistoryEntries) entries.erase(entries.begin(), entries.end() - kMaxEloHistoryEntries);
+    return Join(entries, ",");
+}
 
 // One field on which the two copies disagree. Each rule gives the value that holds, and logs why.
 struct Conflict {
@@ -64,12 +103,54 @@ struct Conflict {
         log.Info("🔄 Field '{}' is updated from the cloud.", name);
         return cloud;
     }
+
+    // Only this device has changed the field since it last synced.
+    ProfileValue NotYetInCloud(bool secret) const {
+        if (secret) {
+            log.Info("🔄 Field '{}' keeps LOCAL, which the cloud has not had yet.", name);
+        } else {
+            Note("keeps LOCAL, which the cloud has not had yet: ");
+        }
+        return local;
+    }
+
+    // Both sides have changed the field since `synced`. Nothing for a field whose rule has to choose instead.
+    std::optional<ProfileValue> Combined(MergeRule rule, const ProfileValue& synced) const {
+        const auto number = [](const ProfileValue& value) -> std::int64_t { return std::get<int>(value); };
+        std::optional<ProfileValue> both;
+        if (rule == MergeRule::Counter) {
+            // A counter that went down here was never a game played here.
+            both = Saturated(number(cloud) + std::max<std::int64_t>(0, number(local) - number(synced)));
+        } else if (rule == MergeRule::Rating) {
+            both = Saturated(number(cloud) + number(local) - number(synced));
+        } else if (rule == MergeRule::History) {
+            both = CombinedHistory(ToString(cloud), ToString(local), ToString(synced));
+        }
+        if (both) {
+            log.Info("🔄 Field '{}' is updated to BOTH: Cloud='{}' Local='{}' Synced='{}' Merged='{}'", name,
+                     ToString(cloud), ToString(local), ToString(synced), ToString(*both));
+        }
+        return both;
+    }
 };
 
+// The cloud holds the field as this device last synced it, or as it last sent it: nobody else has changed it since.
+bool UnchangedByOthers(const ProfileField& field, const ProfileValue& cloud, const SyncedProfile& synced) {
+    return field.Get(synced.identity) == cloud || (synced.unconfirmed && field.Get(*synced.unconfirmed) == cloud);
+}
+
 // `merged` is the local profile, merged up to this field.
-ProfileValue Resolve(const Conflict& conflict, MergeRule rule, const ClientIdentity& merged,
-                     const EconomySnapshotFlags& economy) {
+ProfileValue Resolve(const Conflict& conflict, const ProfileField& field, const ClientIdentity& merged,
+                     const SyncedProfile* synced, const EconomySnapshotFlags& economy) {
+    const MergeRule rule = field.mergeRule;
     if (rule == MergeRule::EconomyMirror) return conflict.EconomyMirror(economy);
+    if (synced && rule != MergeRule::Local) {
+        if (UnchangedByOthers(field, conflict.cloud, *synced)) return conflict.NotYetInCloud(rule == MergeRule::Secret);
+        const ProfileValue before = field.Get(synced->identity);
+        if (before != conflict.local) {
+            if (auto both = conflict.Combined(rule, before)) return *both;
+        }
+    }
     if (rule == MergeRule::Secret) return conflict.Secret();
 
     conflict.Note("changed: ");
@@ -93,10 +174,19 @@ ProfileValue Resolve(const Conflict& conflict, MergeRule rule, const ClientIdent
     }
 }
 
+bool IsProgress(MergeRule rule) {
+    return rule == MergeRule::Counter || rule == MergeRule::Rating || rule == MergeRule::History;
+}
+
+// Two devices that each won one game from the same synced copy hold the same counter, yet two games.
+bool PlayedOnBothSides(const ProfileField& field, const ProfileValue& cloud, const SyncedProfile* synced) {
+    return synced && IsProgress(field.mergeRule) && !UnchangedByOthers(field, cloud, *synced);
+}
+
 }  // namespace
 
-MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, const EconomySnapshotFlags& economy,
-                           const Log& log) {
+MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, const SyncedProfile* synced,
+                           const EconomySnapshotFlags& economy, const Log& log) {
     MergeOutcome outcome;
     for (const ProfileField& field : ProfileFields()) {
         if (field.mergeRule == MergeRule::DoNotMerge) continue;
@@ -104,11 +194,12 @@ MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, con
         const auto cloudValue = cloud.find(field.name);
         if (cloudValue == cloud.end()) {
             outcome.hasChanges |= !std::holds_alternative<std::monostate>(localValue);
-        } else if (cloudValue->second != localValue) {
-            field.Set(local,
-                      Resolve({field.name, cloudValue->second, localValue, log}, field.mergeRule, local, economy));
+        } else if (cloudValue->second != localValue || PlayedOnBothSides(field, cloudValue->second, synced)) {
+            const ProfileValue merged =
+                Resolve({field.name, cloudValue->second, localValue, log}, field, local, synced, economy);
+            outcome.tookCloudName |= field.mergeRule == MergeRule::PlayerName && merged == cloudValue->second;
+            field.Set(local, merged);
             outcome.hasChanges = true;
-            outcome.tookCloudName |= field.mergeRule == MergeRule::PlayerName;
         }
     }
     return outcome;

@@ -30,6 +30,11 @@ std::optional<Json> CloudSaveService::Read(const std::string& playerId, AccessCl
     return ParseJson(*text);
 }
 
+std::int64_t CloudSaveService::Revision(const std::string& playerId) {
+    const std::optional<Json> revision = Read(playerId, AccessClass::Protected, wire::kCloudSaveRevisionKey);
+    return revision && revision->is_number_integer() ? revision->get<std::int64_t>() : 0;
+}
+
 void CloudSaveService::Write(const std::string& playerId, AccessClass access, const Json& items) {
     Require(items.is_object(), ErrorCode::BadRequest, "The items are a JSON object.");
     database_.Transact([&] {
@@ -57,7 +62,13 @@ Json CloudSaveService::Load(const Caller& caller, const wire::LoadItems& request
 
 void CloudSaveService::Save(const Caller& caller, const wire::SaveItems& request) {
     Require(request.access != AccessClass::Protected, ErrorCode::Forbidden, "Only the server writes protected keys.");
-    Write(caller.playerId, request.access, request.items);
+    if (!request.ifRevision) return Write(caller.playerId, request.access, request.items);
+    database_.Transact([&] {
+        Require(Revision(caller.playerId) == *request.ifRevision, ErrorCode::Conflict,
+                "The cloud save has changed since it was read.");
+        Write(caller.playerId, request.access, request.items);
+        Write(caller.playerId, AccessClass::Protected, {{wire::kCloudSaveRevisionKey, *request.ifRevision + 1}});
+    });
 }
 
 }  // namespace vantor::server

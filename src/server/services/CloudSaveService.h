@@ -17,6 +17,8 @@ public:
     // For other services, which may reach any player and class. Write takes a JSON object, and stores all or nothing.
     std::optional<Json> Read(const std::string& playerId, wire::AccessClass access, const std::string& key);
     void Write(const std::string& playerId, wire::AccessClass access, const Json& items);
+    // The count of the player's conditional writes; see `wire::SaveItems`.
+    std::int64_t Revision(const std::string& playerId);
 
 private:
     Json Load(const Caller& caller, const wire::LoadItems& request);

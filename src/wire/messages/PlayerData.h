@@ -1,6 +1,8 @@
 // The operations that carry free-form JSON: cloud save, remote config, analytics and cloud functions.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Json.h"
@@ -16,13 +18,20 @@ struct LoadItems {
 };
 VANTOR_RECORD(LoadItems, access)
 
+// A name under which the server counts a player's conditional writes, in the Protected class. Absent reads as 0.
+inline constexpr const char* kCloudSaveRevisionKey = "cloudSaveRevision";
+
+// With `ifRevision`, the write is refused as a Conflict unless the player's revision still holds that value, and it
+// then counts one up. Two devices that both read revision 4 cannot both write over it: the second must read again.
+// Without it the write is unconditional and leaves the revision alone, as older clients expect.
 struct SaveItems {
     static constexpr auto kName = "cloudSave.save";
     using Reply = void;
     AccessClass access = AccessClass::Default;
     Json items;
+    std::optional<std::int64_t> ifRevision;
 };
-VANTOR_RECORD(SaveItems, access, items)
+VANTOR_RECORD(SaveItems, access, items, ifRevision)
 
 // The answer is an object of keys and values.
 struct FetchRemoteConfig {
