@@ -32,6 +32,8 @@ Loop::Loop(Clock& clock, Log& log)
 
 Loop::~Loop() {
     Close();
+    // A timer's connection may outlive the loop; from here on it finds the loop gone.
+    EndLifetime();
 }
 
 void Loop::Close() {
@@ -74,10 +76,17 @@ Task<> Loop::Wait(Timers& timers, double due, const CancellationToken& cancellat
     return elapsed.GetTask();
 }
 
+// A dropped timer leaves at once, not when it would have been due: a server that replaces a timer with each request
+// would otherwise hold all of them, and whatever their callbacks hold, for the whole delay.
 Connection Loop::Schedule(Timers& timers, double due, std::function<void()> callback) {
     const auto timer = std::make_shared<Timer>(Timer{std::move(callback)});
-    timers.emplace(std::pair(due, ++lastId_), timer);
-    return Connection(std::shared_ptr<bool>(timer, &timer->connected));
+    const auto key = std::pair(due, ++lastId_);
+    timers.emplace(key, timer);
+    return Connection(std::shared_ptr<bool>(timer, &timer->connected), [&timers, key, loop = Lifetime()] {
+        if (loop.expired()) return;
+        // Taken out before it is destroyed, so that whatever its callback's captures do as they go finds the map whole.
+        const auto dropped = timers.extract(key);
+    });
 }
 
 void Loop::FireDue(Timers& timers, double now) {
@@ -177,6 +186,10 @@ void Loop::Guarded(const std::function<void()>& action) {
     } catch (const std::exception& error) {
         log_.Error("Unhandled failure: {}", error.what());
     }
+}
+
+std::size_t Loop::TimerCount() const {
+    return gameTimers_.size() + realTimers_.size();
 }
 
 double Loop::IdleSeconds() const {

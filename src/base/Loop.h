@@ -62,6 +62,8 @@ public:
     void Drain();
     // How long the host may wait before the next tick.
     double IdleSeconds() const;
+    // The timers and delays still to come, for tests and diagnostics.
+    std::size_t TimerCount() const;
 
     // Runs an action and logs what it throws.
     void Guarded(const std::function<void()>& action);

@@ -12,24 +12,33 @@ namespace vantor {
 class [[nodiscard]] Connection {
 public:
     Connection() = default;
-    explicit Connection(std::shared_ptr<bool> connected) : connected_(std::move(connected)) {}
+    // `forget` runs when a connected callback is disconnected, so that its holder can let go of it at once.
+    explicit Connection(std::shared_ptr<bool> connected, std::function<void()> forget = nullptr)
+        : connected_(std::move(connected)), forget_(std::move(forget)) {}
     Connection(Connection&&) = default;
     Connection& operator=(Connection&& other) noexcept {
         Disconnect();
         connected_ = std::move(other.connected_);
+        forget_ = std::move(other.forget_);
         return *this;
     }
     ~Connection() { Disconnect(); }
 
     bool IsConnected() const { return connected_ && *connected_; }
     void Disconnect() {
-        if (connected_) *std::exchange(connected_, nullptr) = false;
+        if (!connected_) return;
+        const bool wasConnected = std::exchange(*std::exchange(connected_, nullptr), false);
+        if (auto forget = std::exchange(forget_, nullptr); forget && wasConnected) forget();
     }
     // Leaves the callback connected for good: for a listener that lives at least as long as the signal.
-    void Release() { connected_.reset(); }
+    void Release() {
+        connected_.reset();
+        forget_ = nullptr;
+    }
 
 private:
     std::shared_ptr<bool> connected_;
+    std::function<void()> forget_;
 };
 
 template <class... Args>
