@@ -12,6 +12,7 @@ constexpr std::pair<ErrorCode, std::string_view> kNames[] = {
     {ErrorCode::Forbidden, "Forbidden"},         {ErrorCode::NotFound, "NotFound"},
     {ErrorCode::EntryNotFound, "EntryNotFound"}, {ErrorCode::Conflict, "Conflict"},
     {ErrorCode::LimitExceeded, "LimitExceeded"}, {ErrorCode::InsufficientFunds, "InsufficientFunds"},
+    {ErrorCode::TooManyRequests, "TooManyRequests"},
 };
 
 }  // namespace
