@@ -22,14 +22,12 @@ public:
     }
 
     // Whether it has filled up again, and so need not be kept.
-    bool IsFull(double now, int perMinute) {
-        Refill(now, perMinute);
-        return used_ == 0;
-    }
+    bool IsFull(double now, int perMinute) const { return UsedAt(now, perMinute) == 0; }
 
 private:
+    double UsedAt(double now, int perMinute) const { return std::max(0.0, used_ - (now - since_) * perMinute / 60); }
     void Refill(double now, int perMinute) {
-        used_ = std::max(0.0, used_ - (now - since_) * perMinute / 60);
+        used_ = UsedAt(now, perMinute);
         since_ = now;
     }
 
@@ -53,7 +51,7 @@ private:
     static constexpr std::size_t kFewest = 64;
 
     void Prune(double now) {
-        std::erase_if(byKey_, [&](auto& entry) { return entry.second.IsFull(now, perMinute_); });
+        std::erase_if(byKey_, [&](const auto& entry) { return entry.second.IsFull(now, perMinute_); });
         keptAfterPruning_ = std::max(byKey_.size(), kFewest);
     }
 
