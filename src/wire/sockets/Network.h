@@ -53,9 +53,13 @@ public:
     virtual void WriteSome(std::span<const std::string_view> pieces, Done done) = 0;
     // Ends whatever is under way.
     virtual void Close(const std::string& reason) = 0;
-    // Closes the stream after so many real seconds; 0 takes the deadline away.
+    // Closes at once, and lets the system drop what it still holds to send: for a peer that does not read.
+    virtual void Abort(const std::string& reason) = 0;
+    // Aborts the stream after so many real seconds; 0 takes the deadline away.
     virtual void SetDeadline(double seconds) = 0;
     virtual const std::string& Failure() const = 0;
+    // Of an accepted stream: the peer's IPv4 address or IPv6 /64 network, which is what one host is given.
+    virtual const std::string& PeerAddress() const = 0;
 };
 
 // A listening socket.
