@@ -48,10 +48,11 @@ Listener::Listener(Network& network, Endpoint& server, const ListenOptions& opti
     const auto counts = std::make_shared<Counts>();
     port_ = network.Listen(
         options.host, options.port, tls,
-        [&network, server = std::weak_ptr(server_), counts, outboxes = MakeOutboxes(options.limits),
+        [&network, server = std::weak_ptr(server_), counts, outboxes = MakeOutboxes(network.loop(), options.limits),
          perAddress = options.limits.perAddress](std::unique_ptr<ByteStream> stream) {
             // Closed before a byte is read: one address cannot take the descriptors that everybody else needs.
-            if (perAddress > 0 && (*counts)[stream->PeerAddress()] >= perAddress) return stream->Abort("Too many connections from one address");
+            if (perAddress > 0 && (*counts)[stream->PeerAddress()] >= perAddress)
+                return stream->Abort("Too many connections from one address");
             ServeVisitor(network, std::make_unique<CountedStream>(std::move(stream), counts), server, outboxes);
         });
     if (!tls && !options.allowPlaintext && !port_->IsLoopback()) {

@@ -88,6 +88,7 @@ public:
     void Wait(double seconds);
 
     boost::asio::io_context& context();
+    Loop& loop() const { return loop_; }
 
 private:
     struct State;

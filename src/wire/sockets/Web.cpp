@@ -1,15 +1,16 @@
 #include "wire/sockets/Web.h"
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/container/small_vector.hpp>
-#include <algorithm>
 #include <limits>
 #include <list>
 #include <unordered_set>
 
+#include "base/Loop.h"
 #include "wire/Limits.h"
 
 namespace vantor::wire {
@@ -84,13 +85,17 @@ class WebSocket;
 // one with the most waiting is dropped, as it is the one most likely not to read at all.
 class Outboxes {
 public:
-    explicit Outboxes(const ConnectionLimits& limits)
-        : perClient_(Bytes(limits.queuedKiBPerConnection, 1024)),
+    Outboxes(Loop& loop, const ConnectionLimits& limits)
+        : loop_(loop),
+          perClient_(Bytes(limits.queuedKiBPerConnection, 1024)),
           inAll_(Bytes(limits.queuedMiB, 1024 * 1024)),
           writeSeconds_(limits.writeSeconds) {}
 
     std::size_t PerClient() const { return perClient_; }
-    double WriteSeconds() const { return writeSeconds_; }
+    // Calls back when a message has taken too long to write, on the server's clock.
+    Connection WriteDeadline(std::function<void()> expired) const {
+        return writeSeconds_ > 0 ? loop_.After(writeSeconds_, std::move(expired)) : Connection();
+    }
 
     void Join(WebSocket& socket) { clients_.insert(&socket); }
     void Leave(WebSocket& socket) { clients_.erase(&socket); }
@@ -102,6 +107,7 @@ private:
         return amount == 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(amount) * unit;
     }
 
+    Loop& loop_;
     std::size_t perClient_;
     std::size_t inAll_;
     double writeSeconds_;
@@ -202,7 +208,11 @@ private:
 
     void WriteNext() {
         // Each message starts the clock again; one that is abandoned has its deadline already.
-        if (outboxes_ && outboxes_->WriteSeconds() > 0 && listening_) bytes().SetDeadline(outboxes_->WriteSeconds());
+        if (outboxes_ && listening_) {
+            writeDeadline_ = outboxes_->WriteDeadline([weak = weak_from_this()] {
+                if (const auto self = weak.lock()) self->Drop("The other side does not read its messages");
+            });
+        }
         socket_.async_write(asio::buffer(queue_.front()),
                             [self = shared_from_this()](Error error, std::size_t) { self->Written(error); });
     }
@@ -216,8 +226,8 @@ private:
         if (outboxes_) outboxes_->Remove(weight);
         queue_.pop_front();
         if (!queue_.empty()) return WriteNext();
-        if (!listening_) return bytes().Close("Closed");
-        if (outboxes_) bytes().SetDeadline(0);
+        writeDeadline_.Disconnect();
+        if (!listening_) bytes().Close("Closed");
     }
 
     void End(Error error) {
@@ -228,6 +238,7 @@ private:
 
     beast::websocket::stream<StreamAdapter, false> socket_;
     std::shared_ptr<Outboxes> outboxes_;
+    Connection writeDeadline_;
     beast::flat_buffer incoming_;
     // The front one is being written.
     std::list<std::string> queue_;
@@ -345,8 +356,8 @@ void Outboxes::Add(std::size_t bytes) {
     }
 }
 
-std::shared_ptr<Outboxes> MakeOutboxes(const ConnectionLimits& limits) {
-    return std::make_shared<Outboxes>(limits);
+std::shared_ptr<Outboxes> MakeOutboxes(Loop& loop, const ConnectionLimits& limits) {
+    return std::make_shared<Outboxes>(loop, limits);
 }
 
 std::unique_ptr<Channel> OpenWebSocket(Network& network, std::unique_ptr<ByteStream> stream, std::string authority) {
@@ -372,8 +383,7 @@ Task<HttpResponse> FetchOver(Network& network, std::unique_ptr<ByteStream> strea
 
 void ServeVisitor(Network& network, std::unique_ptr<ByteStream> stream, std::weak_ptr<Endpoint> server,
                   std::shared_ptr<Outboxes> outboxes) {
-    std::make_shared<Visit>(StreamAdapter(network, std::move(stream)), std::move(server), std::move(outboxes))
-        ->Start();
+    std::make_shared<Visit>(StreamAdapter(network, std::move(stream)), std::move(server), std::move(outboxes))->Start();
 }
 
 }  // namespace vantor::wire

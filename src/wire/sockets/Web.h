@@ -16,7 +16,7 @@ Task<HttpResponse> FetchOver(Network& network, std::unique_ptr<ByteStream> strea
 
 // What waits for the clients of one port to read it, held within the limits.
 class Outboxes;
-std::shared_ptr<Outboxes> MakeOutboxes(const ConnectionLimits& limits);
+std::shared_ptr<Outboxes> MakeOutboxes(Loop& loop, const ConnectionLimits& limits);
 
 // Reads a visitor's one request, and either answers it or hands the server a channel. Once the pointer has expired,
 // the visitor is turned away.
