@@ -211,11 +211,10 @@ void OwnRankAndPageOf100000(benchmark::State& state) {
 BENCHMARK(OwnRankAndPageOf100000)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One connection sends the lobby's heartbeat as fast as it can, a thousand at a time, with the limits lifted (so that
-// every one replaces a timer) or as they are by default.
+// every one replaces a timer) or as they are by default (so that most are refused).
 void HeartbeatsWithoutPause(benchmark::State& state) {
     Rig rig;
-    ServiceConnection connection(rig.loop,
-                                 rig.Start(state.range(0) ? kDefaults : R"({"requestsPerConnectionPerMinute": 0})"));
+    ServiceConnection connection(rig.loop, rig.Start(state.range(0) ? kDefaults : kLifted));
     rig.Finish(Call(connection, SignInOf(0, true)));
     const std::string lobbyId = rig.Finish(Call(connection, wire::CreateLobby{"A lobby", 2})).id;
     int carriedOut = 0;
@@ -223,9 +222,9 @@ void HeartbeatsWithoutPause(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         for (const double end = rig.clock.Now() + kMinute; rig.clock.Now() < end;) {
             std::vector<Task<>> beats;
-            for (int i = 0; i < 1000; ++i) beats.push_back(Call(connection, wire::LobbyHeartbeat{lobbyId}));
+            for (int i = 0; i < 1000; ++i) beats.push_back(Call(connection, wire::LobbyHeartbeat{lobbyId}).Observe());
             for (const Task<>& beat : beats) {
-                rig.RunUntil([&] { return beat.Observe().IsDone(); }, 0.001);
+                rig.RunUntil([&] { return beat.IsDone(); }, 0.001);
                 (beat.HasFailed() ? refused : carriedOut) += 1;
             }
         }
@@ -246,8 +245,9 @@ void SignUpsFromOneAddress(benchmark::State& state) {
         int next = 0;
         for (const double end = rig.clock.Now() + kMinute; rig.clock.Now() < end;) {
             ServiceConnection connection(rig.loop, link);
-            const auto signUp = Call(connection, SignInOf(next++, true));
-            rig.RunUntil([&] { return signUp.Observe().IsDone(); }, 0.001);
+            const Task<wire::PlayerInfo> signUp = Call(connection, SignInOf(next++, true));
+            signUp.Observe();
+            rig.RunUntil([&] { return signUp.IsDone(); }, 0.001);
             (signUp.HasFailed() ? refused : made) += 1;
         }
     }
