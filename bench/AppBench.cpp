@@ -7,9 +7,11 @@
 //   start on a new machine.
 // - ShuffleFrames: frames a second while the first deck is shuffled, and the main thread's processor time a frame.
 // - Idle: seconds until the screen stops moving without input, and then the share of a core that the game uses.
-// - TwentyGames: memory after the first, the tenth and the twentieth self-played game, on the virtual clock.
+// - TwentyGames: memory after the first, the tenth and the twentieth self-played game, on the virtual clock, and the
+//   timers that are still waiting at the end.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,6 +42,11 @@ double ResidentMiB() {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+// What the heap holds, without the pages that it has not given back and the renderer's shader cache.
+double HeapMiB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 }
 
 double CpuSeconds(clockid_t clock) {
@@ -244,6 +251,7 @@ void TwentyGames(benchmark::State& run) {
     driver.Tap("chkFastPlay");
     double afterFirst = 0;
     double afterTenth = 0;
+    double heapAfterFirst = 0;
     for (auto _ : run) {
         for (int game = 0; game < kGames; ++game) {
             app->game.ui->OnLevelChosen(kLevelNormal);
@@ -258,7 +266,10 @@ void TwentyGames(benchmark::State& run) {
                 return;
             }
             runUntil([] { return false; }, 5);
-            if (game == 0) afterFirst = ResidentMiB();
+            if (game == 0) {
+                afterFirst = ResidentMiB();
+                heapAfterFirst = HeapMiB();
+            }
             if (game == kGames / 2 - 1) afterTenth = ResidentMiB();
         }
     }
@@ -266,6 +277,9 @@ void TwentyGames(benchmark::State& run) {
     run.counters["growth_after_first_MiB"] = ResidentMiB() - afterFirst;
     // The software renderer compiles a shader for each new combination of states that it meets, and keeps it.
     run.counters["growth_over_last_10_MiB"] = ResidentMiB() - afterTenth;
+    // Apart from the shaders; whatever outlives its game, such as a timer that was dropped, would show here.
+    run.counters["heap_growth_after_first_MiB"] = HeapMiB() - heapAfterFirst;
+    run.counters["timers_at_end"] = static_cast<double>(loop.TimerCount());
 }
 BENCHMARK(TwentyGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -24,6 +24,11 @@ using cloud::ServiceConnection;
 
 constexpr int kPlayers = 5000;
 constexpr int kAtOnce = 50;
+// What the attacks below go on for.
+constexpr double kMinute = 60;
+constexpr auto kLifted = R"({"requestsPerConnectionPerMinute": 0, "requestsPerAddressPerMinute": 0,
+                             "signUpsPerAddressPerMinute": 0, "connections": {"perAddress": 0}})";
+constexpr auto kDefaults = "{}";
 
 wire::SignIn SignInOf(int player, bool create) {
     return {fmt::format("{:064}", player), create};
@@ -54,8 +59,12 @@ public:
         server.context().database.Define(sql);
     }
 
-    wire::Link& Start() {
-        server_.emplace(std::vector<std::string>{"--data-dir", folder_, "--listen", "127.0.0.1:0"});
+    // All of the load comes from one address, as no real crowd would, so the limits by address are lifted unless
+    // the benchmark is about them.
+    wire::Link& Start(const std::string& limits = kLifted) {
+        const std::string config = folder_ / "config.json";
+        std::ofstream(config) << fmt::format(R"({{"limits": {}}})", limits);
+        server_.emplace(std::vector<std::string>{"--data-dir", folder_, "--listen", "127.0.0.1:0", "--config", config});
         // The server has one core to itself; the load runs on the others.
         const int serverCore = ::sched_getcpu();
         cpu_set_t core;
@@ -200,6 +209,52 @@ void OwnRankAndPageOf100000(benchmark::State& state) {
     }
 }
 BENCHMARK(OwnRankAndPageOf100000)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One connection sends the lobby's heartbeat as fast as it can, a thousand at a time, with the limits lifted (so that
+// every one replaces a timer) or as they are by default (so that most are refused).
+void HeartbeatsWithoutPause(benchmark::State& state) {
+    Rig rig;
+    ServiceConnection connection(rig.loop, rig.Start(state.range(0) ? kDefaults : kLifted));
+    rig.Finish(Call(connection, SignInOf(0, true)));
+    const std::string lobbyId = rig.Finish(Call(connection, wire::CreateLobby{"A lobby", 2})).id;
+    int carriedOut = 0;
+    int refused = 0;
+    for ([[maybe_unused]] auto run : state) {
+        for (const double end = rig.clock.Now() + kMinute; rig.clock.Now() < end;) {
+            std::vector<Task<>> beats;
+            for (int i = 0; i < 1000; ++i) beats.push_back(Call(connection, wire::LobbyHeartbeat{lobbyId}).Observe());
+            for (const Task<>& beat : beats) {
+                rig.RunUntil([&] { return beat.IsDone(); }, 0.001);
+                (beat.HasFailed() ? refused : carriedOut) += 1;
+            }
+        }
+    }
+    state.counters["carried_out"] = carriedOut;
+    state.counters["refused"] = refused;
+    state.counters["server_MiB"] = rig.ServerPeakMiB();
+}
+BENCHMARK(HeartbeatsWithoutPause)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// One address makes new players as fast as it can, each on a connection of its own, with the default limits.
+void SignUpsFromOneAddress(benchmark::State& state) {
+    Rig rig;
+    wire::Link& link = rig.Start(kDefaults);
+    int made = 0;
+    int refused = 0;
+    for ([[maybe_unused]] auto run : state) {
+        int next = 0;
+        for (const double end = rig.clock.Now() + kMinute; rig.clock.Now() < end;) {
+            ServiceConnection connection(rig.loop, link);
+            const Task<wire::PlayerInfo> signUp = Call(connection, SignInOf(next++, true));
+            signUp.Observe();
+            rig.RunUntil([&] { return signUp.IsDone(); }, 0.001);
+            (signUp.HasFailed() ? refused : made) += 1;
+        }
+    }
+    state.counters["players_made"] = made;
+    state.counters["refused"] = refused;
+}
+BENCHMARK(SignUpsFromOneAddress)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vantor

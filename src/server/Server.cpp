@@ -21,10 +21,10 @@ struct Server::State {
     ServerOptions options;
     Database database{options.databasePath};
     Dispatcher dispatcher;
-    Sessions sessions{runtime, dispatcher};
+    Sessions sessions{runtime, dispatcher, options.config.limits};
     ServiceContext context{runtime, database, dispatcher, sessions};
 
-    AuthService auth{context, options.verifyGamesCode};
+    AuthService auth{context, options.verifyGamesCode, options.config.limits.signUpsPerAddressPerMinute};
     CloudSaveService cloudSave{context};
     ConfigService config{context, options.config};
     AnalyticsService analytics{context};

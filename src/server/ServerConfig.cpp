@@ -56,6 +56,18 @@ void CheckEconomy(const EconomyConfig& economy) {
     }
 }
 
+void CheckLimits(const ServiceLimits& limits) {
+    const auto checkAll = [](const auto& record, const std::string& prefix) {
+        ForEachField(record, [&](const std::string& name, const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+                Check(value >= 0, prefix + name, "a limit cannot be negative; 0 lifts it");
+            }
+        });
+    };
+    checkAll(limits, "limits.");
+    checkAll(limits.connections, "limits.connections.");
+}
+
 }  // namespace
 
 ServerConfig ParseServerConfig(std::string_view text) {
@@ -69,6 +81,7 @@ ServerConfig ParseServerConfig(std::string_view text) {
     }
     CheckGameConfig(config.gameConfig);
     CheckEconomy(config.economy);
+    CheckLimits(config.limits);
     return config;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "wire/sockets/ConnectionLimits.h"
 
 namespace vantor::server {
 
@@ -90,12 +91,27 @@ struct EconomyConfig {
 };
 VANTOR_RECORD(EconomyConfig, currencies, inventoryItems, virtualPurchases, realMoneyPurchases, sandboxStore)
 
+// What one client may ask of the server. The defaults are far above what a player does, and 0 lifts a limit. An
+// address is an IPv4 address or an IPv6 /64 network; a client in this process has none, and so no limits by address.
+struct ServiceLimits {
+    // Requests of every kind, pings too, and new players. Each may come in a burst of a minute's worth.
+    int requestsPerConnectionPerMinute = 1200;
+    int requestsPerAddressPerMinute = 6000;
+    int signUpsPerAddressPerMinute = 20;
+    // A connection that has not signed in by then is closed.
+    int signInSeconds = 10;
+    wire::ConnectionLimits connections;
+};
+VANTOR_RECORD(ServiceLimits, requestsPerConnectionPerMinute, requestsPerAddressPerMinute, signUpsPerAddressPerMinute,
+              signInSeconds, connections)
+
 struct ServerConfig {
     RemoteValues remoteConfig;
     GameConfigDocument gameConfig;
     EconomyConfig economy;
+    ServiceLimits limits;
 };
-VANTOR_RECORD(ServerConfig, remoteConfig, gameConfig, economy)
+VANTOR_RECORD(ServerConfig, remoteConfig, gameConfig, economy, limits)
 
 // Its message names the key at fault.
 class ConfigError : public std::runtime_error {

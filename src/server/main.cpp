@@ -87,6 +87,7 @@ void Run(Arguments arguments) {
     arguments.listenOptions.host = address.host;
     arguments.listenOptions.port = address.port;
     const ServerConfig config = LoadConfig(arguments.configFile);
+    arguments.listenOptions.limits = config.limits.connections;
     UseAllDescriptors();
     std::signal(SIGPIPE, SIG_IGN);
 

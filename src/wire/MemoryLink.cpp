@@ -64,6 +64,7 @@ public:
     ~EndChannel() override { end_->TellPeer({"The connection was closed", true}); }
 
     void Listen(Handlers handlers) override { end_->handlers = std::move(handlers); }
+    std::string PeerAddress() const override { return isClient_ ? "" : end_->conditions->address; }
 
     void Send(std::string message) override {
         const auto& intercept = end_->conditions->intercept;

@@ -22,6 +22,8 @@ public:
         bool silent = false;
         // Sees each message that the client sends. A text that it returns is the answer, in the server's place.
         std::function<std::optional<std::string>(const std::string& request)> intercept;
+        // What the server sees as the client's address. Without one, its limits by address do not apply.
+        std::string address;
     };
 
     MemoryLink(Loop& clientLoop, Endpoint& server);

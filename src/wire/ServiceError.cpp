@@ -6,12 +6,19 @@ namespace vantor::wire {
 namespace {
 
 constexpr std::pair<ErrorCode, std::string_view> kNames[] = {
-    {ErrorCode::Unreachable, "Unreachable"},     {ErrorCode::Timeout, "Timeout"},
-    {ErrorCode::BadRequest, "BadRequest"},       {ErrorCode::UnknownOperation, "UnknownOperation"},
-    {ErrorCode::NotSignedIn, "NotSignedIn"},     {ErrorCode::InvalidCredentials, "InvalidCredentials"},
-    {ErrorCode::Forbidden, "Forbidden"},         {ErrorCode::NotFound, "NotFound"},
-    {ErrorCode::EntryNotFound, "EntryNotFound"}, {ErrorCode::Conflict, "Conflict"},
-    {ErrorCode::LimitExceeded, "LimitExceeded"}, {ErrorCode::InsufficientFunds, "InsufficientFunds"},
+    {ErrorCode::Unreachable, "Unreachable"},
+    {ErrorCode::Timeout, "Timeout"},
+    {ErrorCode::BadRequest, "BadRequest"},
+    {ErrorCode::UnknownOperation, "UnknownOperation"},
+    {ErrorCode::NotSignedIn, "NotSignedIn"},
+    {ErrorCode::InvalidCredentials, "InvalidCredentials"},
+    {ErrorCode::Forbidden, "Forbidden"},
+    {ErrorCode::NotFound, "NotFound"},
+    {ErrorCode::EntryNotFound, "EntryNotFound"},
+    {ErrorCode::Conflict, "Conflict"},
+    {ErrorCode::LimitExceeded, "LimitExceeded"},
+    {ErrorCode::InsufficientFunds, "InsufficientFunds"},
+    {ErrorCode::TooManyRequests, "TooManyRequests"},
 };
 
 }  // namespace

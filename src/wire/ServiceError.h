@@ -21,6 +21,8 @@ enum class ErrorCode {
     EntryNotFound,
     Conflict,
     LimitExceeded,
+    // The caller, or its address, has asked too much of the server lately; it may try again in a minute.
+    TooManyRequests,
     InsufficientFunds,
     Internal,
 };

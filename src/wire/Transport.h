@@ -27,6 +27,8 @@ public:
     virtual void Listen(Handlers handlers) = 0;
     // Never blocks. A reader that falls too far behind has its stream closed.
     virtual void Send(std::string message) = 0;
+    // The other end's address, for limits by address (see ConnectionLimits.h); empty when it has none.
+    virtual std::string PeerAddress() const { return {}; }
 };
 
 struct HttpRequest {

@@ -111,6 +111,18 @@ TEST_F(TaskTest, CancellationEndsADelayAndADroppedTimerNeverFires) {
     EXPECT_NEAR(clock.Now(), 2, 0.01);
 }
 
+TEST_F(TaskTest, ADroppedOrReplacedTimerLetsGoOfItsCallbackAtOnce) {
+    const auto held = std::make_shared<int>();
+    Connection timer = loop.After(50, [held] {});
+    for (int i = 0; i < 100; ++i) timer = loop.After(50, [held] {});
+    EXPECT_EQ(loop.TimerCount(), 1);
+    EXPECT_EQ(held.use_count(), 2);
+    timer.Disconnect();
+    loop.After(50, [held] {}).Release();
+    EXPECT_EQ(loop.TimerCount(), 1);
+    EXPECT_EQ(held.use_count(), 2);
+}
+
 TEST_F(TaskTest, TheSemaphoreServesInOrderAndSurvivesStoppedAndCancelledWaiters) {
     Semaphore semaphore;
     const CancellationSource cancelled, kept;

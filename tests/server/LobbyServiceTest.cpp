@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "cloud/Calls.h"
 #include "cloud/lobby/LobbySubscription.h"
 #include "support/TestServer.h"
+#include "wire/messages/Relay.h"
 
 namespace vantor::test {
 namespace {
@@ -125,6 +127,20 @@ TEST_F(LobbyServiceTest, ALobbyLivesOnHeartbeats) {
     test.RunFor(60);
     EXPECT_TRUE(guest.SawDeletion());
     EXPECT_TRUE(Names().empty());
+}
+
+// Each of these replaces a timer of the server; the one replaced must not wait out its delay in memory.
+TEST_F(LobbyServiceTest, HeartbeatsNewLobbiesAndAllocationsWithoutPauseHoldNoTimers) {
+    const Lobby lobby = Create(anna);
+    test.Await(cloud::Call(anna.services.connection, wire::CreateAllocation{1}));
+    const std::size_t before = test.loop.TimerCount();
+    for (int i = 0; i < 100; ++i) {
+        anna.services.lobbies.SendHeartbeatPingAsync(lobby.id);
+        ben.services.lobbies.CreateLobbyAsync({"Again", 2});
+        cloud::Call(carl.services.connection, wire::CreateAllocation{1});
+    }
+    test.Await(cloud::Call(carl.services.connection, wire::CreateAllocation{1}));
+    EXPECT_LE(test.loop.TimerCount(), before + 2);
 }
 
 TEST_F(LobbyServiceTest, ABrokenConnectionCostsThePlaceAndTheNextCallTellsThePlayer) {

@@ -125,6 +125,8 @@ TEST(Config, ABadFileIsRefusedWithTheKeyNamed) {
         {R"({"economy": {"virtualPurchases": {"X": {"cost": {}}}}})", "economy.virtualPurchases.X.cost"},
         {R"({"economy": {"virtualPurchases": {"X": {"costs": {"HINTS": 1}}}}})", "X.costs.HINTS"},
         {R"({"economy": {"realMoneyPurchases": {"X": {"productId": "p", "rewards": {"TIN": 1}}}}})", "X.rewards.TIN"},
+        {R"({"limits": {"signInSeconds": -1}})", "limits.signInSeconds"},
+        {R"({"limits": {"connections": {"queuedMiB": -5}}})", "limits.connections.queuedMiB"},
     };
     for (const auto& [text, named] : cases) {
         try {

@@ -12,7 +12,9 @@ using SocketTest = ListeningFixture;
 // A peer that writes what it likes and never reads.
 class RawPeer {
 public:
-    explicit RawPeer(int port) {
+    // `receiveBuffer` shrinks what the system takes in for it, so that what it does not read waits on the server.
+    explicit RawPeer(int port, int receiveBuffer = 0) {
+        if (receiveBuffer > 0) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
@@ -23,9 +25,23 @@ public:
         char byte;
         return ::recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0;
     }
+    // Ended by the server, whether or not something came first.
+    bool IsClosed() const {
+        char byte;
+        const auto got = ::recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
     // One short text frame, masked with zeros.
     void SendMessage(const std::string& text) const {
         Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    }
+    void Upgrade() const {
+        Write(
+            "GET /ws HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    }
+    void SignUp(int token) const {
+        SendMessage(fmt::format(R"({{"op":"auth.signIn","args":{{"token":"{:064}","create":true}}}})", token));
     }
 
 private:
@@ -138,6 +154,58 @@ TEST_F(SocketTest, APeerThatNeverReadsIsDroppedAndHoldsNobodyUp) {
     }
     EXPECT_GT(sent, 4);
     EXPECT_LT(sent, 100);
+}
+
+TEST_F(SocketTest, OneAddressHoldsOnlySoManyConnectionsAndClientsThatDoNotReadOnlySoMuch) {
+    const wire::Listener limited(
+        network, server,
+        {.limits = {.perAddress = 3, .queuedKiBPerConnection = 4096, .queuedMiB = 2, .writeSeconds = 3}});
+    const int port = limited.address().port;
+    {
+        std::list<RawPeer> peers;
+        for (int i = 0; i < 3; ++i) peers.emplace_back(port);
+        const RawPeer fourth(port);
+        PollUntil([&] { return fourth.IsClosed(); });
+        peers.pop_front();
+        // Once the server has seen one go, its place is free again.
+        std::optional<RawPeer> another;
+        PollUntil([&] {
+            if (!another || another->IsClosed()) {
+                another.emplace(port);
+                another->Write("GET /static/game_config.json HTTP/1.1\r\nHost: x\r\n\r\n");
+            }
+            return another->HasAnswer() && !another->IsClosed();
+        });
+        EXPECT_FALSE(peers.back().IsClosed());
+    }
+
+    // Two that never read, each far below what one client may have waiting.
+    const RawPeer first(port, 4096), second(port, 4096);
+    for (const RawPeer* peer : {&first, &second}) {
+        peer->Upgrade();
+        PollUntil([&] { return peer->HasAnswer(); });
+        peer->SignUp(peer == &first ? 1 : 2);
+    }
+    const auto players = [&] { return server.context().database.FindInteger("SELECT count(*) FROM players").value(); };
+    PollUntil([&] { return players() == 3; });
+    std::vector<std::string> ids;
+    for (const char* order : {"ASC", "DESC"}) {
+        const auto query = fmt::format("SELECT id FROM players WHERE id != ? ORDER BY id {}", order);
+        ids.push_back(server.context().database.FindText(query.c_str(), anna.Id()).value());
+    }
+    const Json bulk = std::string(500'000, 'x');
+    int sent = 0;
+    for (; sent < 40 && server.context().sessions.SendEvent(ids[sent % 2], "bulk", bulk); ++sent) {
+        EXPECT_EQ(Outcome(anna, "ping"), "{}");
+    }
+    EXPECT_LT(sent, 14);
+    const auto connected = [&](int peer) { return server.context().sessions.IsConnected(ids[peer]); };
+    EXPECT_NE(connected(0), connected(1));
+
+    // The other one has the rest of its messages waiting, and reads none of them in time.
+    RunFor(4);
+    PollUntil([&] { return !connected(0) && !connected(1); });
+    EXPECT_EQ(Outcome(anna, "ping"), "{}");
 }
 
 TEST(Address, ReadsServerUrlsIntoOneFormAndRefusesTheRest) {

@@ -12,7 +12,8 @@ constexpr double kSweepSeconds = wire::kSilenceSeconds / kSilentSweeps;
 
 }  // namespace
 
-Sessions::Sessions(Runtime runtime, const Dispatcher& dispatcher) : runtime_(runtime), dispatcher_(dispatcher) {
+Sessions::Sessions(Runtime runtime, const Dispatcher& dispatcher, const ServiceLimits& limits)
+    : runtime_(runtime), dispatcher_(dispatcher), limits_(limits) {
     Sweep();
 }
 
@@ -22,17 +23,32 @@ void Sessions::Accept(std::unique_ptr<wire::Channel> channel) {
         .onMessage = [this, id](const std::string& text) { Receive(id, text); },
         .onClosed = [this, id](const std::string&) { Close(id); },
     });
-    sessions_[id].channel = std::move(channel);
+    Session& session = sessions_[id];
+    session.address = channel->PeerAddress();
+    session.channel = std::move(channel);
+    // Held open without a player, it would only take a descriptor from those who sign in.
+    if (limits_.signInSeconds > 0) {
+        session.signInDeadline = runtime_.loop.After(limits_.signInSeconds, [this, id] {
+            runtime_.log.Info("[Server] Closing connection {}: it did not sign in", id);
+            Close(id);
+        });
+    }
 }
 
 void Sessions::SignIn(SessionId id, const std::string& playerId) {
     Session& session = sessions_.at(id);
+    session.signInDeadline.Disconnect();
     if (session.playerId == playerId) return;
     SignOut(session);
     if (const auto earlier = byPlayer_.find(playerId); earlier != byPlayer_.end()) Close(earlier->second);
     session.playerId = playerId;
     session.silentSweeps = 0;
     byPlayer_[playerId] = id;
+}
+
+std::string Sessions::AddressOf(SessionId id) const {
+    const auto found = sessions_.find(id);
+    return found != sessions_.end() ? found->second.address : "";
 }
 
 bool Sessions::SendEvent(const std::string& playerId, std::string_view event, const Json& data) {
@@ -58,6 +74,7 @@ void Sessions::Receive(SessionId id, const std::string& text) {
     const std::int64_t callId = request.id.value_or(0);
     std::string answer;
     try {
+        ChargeRequest(session);
         answer = wire::EncodeResult(callId, dispatcher_.Dispatch({session.playerId, id}, request.op, request.args));
     } catch (const ServiceError& error) {
         answer = wire::EncodeError(callId, error);
@@ -66,6 +83,14 @@ void Sessions::Receive(SessionId id, const std::string& text) {
         answer = wire::EncodeError(callId, {ErrorCode::Internal, "The server could not carry out the call."});
     }
     if (request.id) session.channel->Send(std::move(answer));
+}
+
+void Sessions::ChargeRequest(Session& session) {
+    const double now = runtime_.clock.Now();
+    Require(session.requests.Take(now, limits_.requestsPerConnectionPerMinute), ErrorCode::TooManyRequests,
+            "This connection has sent too many requests. Wait a minute.");
+    Require(session.address.empty() || requestsByAddress_.Take(session.address, now), ErrorCode::TooManyRequests,
+            "Too many requests come from this address. Wait a minute.");
 }
 
 void Sessions::Close(SessionId id) {

@@ -1,6 +1,7 @@
 // The open connections and who is on each: reads requests, sends answers and events, and notices who has gone.
 //
-// A player has one connection; signing in on another ends the first.
+// A player has one connection; signing in on another ends the first. A connection that does not sign in soon is
+// closed, and one that asks too much, alone or with the others from its address, is refused for a while.
 #pragma once
 
 #include <map>
@@ -9,18 +10,22 @@
 #include <unordered_map>
 
 #include "base/Runtime.h"
+#include "server/ServerConfig.h"
+#include "server/core/Allowance.h"
 #include "server/core/Dispatcher.h"
 
 namespace vantor::server {
 
 class Sessions {
 public:
-    Sessions(Runtime runtime, const Dispatcher& dispatcher);
+    Sessions(Runtime runtime, const Dispatcher& dispatcher, const ServiceLimits& limits);
 
     void Accept(std::unique_ptr<wire::Channel> channel);
     void SignIn(SessionId id, const std::string& playerId);
 
     bool IsConnected(const std::string& playerId) const { return byPlayer_.contains(playerId); }
+    // The connection's address (see ServiceLimits); empty when it has none or is gone.
+    std::string AddressOf(SessionId id) const;
 
     // False when the player is not connected. An event sent by a handler arrives before that handler's answer.
     bool SendEvent(const std::string& playerId, std::string_view event, const Json& data);
@@ -35,17 +40,23 @@ public:
 private:
     struct Session {
         std::unique_ptr<wire::Channel> channel;
+        std::string address;
         std::string playerId;
         int silentSweeps = 0;
+        Allowance requests;
+        Connection signInDeadline;
     };
 
     void Receive(SessionId id, const std::string& text);
+    void ChargeRequest(Session& session);
     void Close(SessionId id);
     void SignOut(Session& session);
     void Sweep();
 
     Runtime runtime_;
     const Dispatcher& dispatcher_;
+    ServiceLimits limits_;
+    Allowances requestsByAddress_{limits_.requestsPerAddressPerMinute};
     std::map<SessionId, Session> sessions_;
     std::unordered_map<std::string, SessionId> byPlayer_;
     SessionId lastId_ = 0;

@@ -26,8 +26,11 @@ std::string GenerateName(Random& random) {
 
 }  // namespace
 
-AuthService::AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode)
-    : context_(context), database_(context.database), verifyGamesCode_(std::move(verifyGamesCode)) {
+AuthService::AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode, int signUpsPerAddressPerMinute)
+    : context_(context),
+      database_(context.database),
+      verifyGamesCode_(std::move(verifyGamesCode)),
+      signUps_(signUpsPerAddressPerMinute) {
     database_.Define(R"(
         CREATE TABLE IF NOT EXISTS players (
             id TEXT PRIMARY KEY, name TEXT NOT NULL, digits INTEGER NOT NULL, games_account TEXT UNIQUE) WITHOUT ROWID;
@@ -48,7 +51,7 @@ wire::PlayerInfo AuthService::SignIn(const Caller& caller, const wire::SignIn& r
     auto playerId = database_.FindText("SELECT player FROM tokens WHERE hash = ?", hash);
     if (!playerId) {
         Require(request.create, ErrorCode::InvalidCredentials, "The server does not know this player.");
-        database_.Transact([&] { BindToken(hash, playerId.emplace(CreatePlayer())); });
+        database_.Transact([&] { BindToken(hash, playerId.emplace(CreatePlayer(caller))); });
     }
     return Admit(caller, *playerId);
 }
@@ -59,7 +62,7 @@ wire::PlayerInfo AuthService::SignInWithGames(const Caller& caller, const wire::
     auto playerId = database_.FindText("SELECT id FROM players WHERE games_account = ?", account);
     database_.Transact([&] {
         if (!playerId) {
-            playerId = CreatePlayer();
+            playerId = CreatePlayer(caller);
             database_.Execute("UPDATE players SET games_account = ? WHERE id = ?", account, *playerId);
         }
         BindToken(hash, *playerId);
@@ -89,7 +92,11 @@ wire::PlayerInfo AuthService::UpdateName(const Caller& caller, const wire::Updat
 }
 
 // A server that is restarted with the same seed draws ids that it has already given out.
-std::string AuthService::CreatePlayer() {
+std::string AuthService::CreatePlayer(const Caller& caller) {
+    // Every player stays in the database for good.
+    const std::string address = context_.sessions.AddressOf(caller.session);
+    Require(address.empty() || signUps_.Take(address, context_.runtime.clock.Now()), ErrorCode::TooManyRequests,
+            "Too many players have been made from this address. Wait a minute.");
     Random& random = context_.runtime.random;
     std::string id;
     do {

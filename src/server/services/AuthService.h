@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/ServerOptions.h"
+#include "server/core/Allowance.h"
 #include "server/core/ServiceContext.h"
 #include "wire/messages/Auth.h"
 
@@ -9,7 +10,7 @@ namespace vantor::server {
 
 class AuthService {
 public:
-    AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode);
+    AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode, int signUpsPerAddressPerMinute = 0);
 
     // With its '#' and digits, or empty while the player has none. Nothing for an unknown player.
     std::optional<std::string> NameOf(const std::string& playerId);
@@ -21,7 +22,7 @@ private:
     wire::PlayerInfo GetName(const Caller& caller, const wire::GetName& request);
     wire::PlayerInfo UpdateName(const Caller& caller, const wire::UpdateName& request);
 
-    std::string CreatePlayer();
+    std::string CreatePlayer(const Caller& caller);
     std::string VerifiedAccount(const std::string& code) const;
     void BindToken(const std::string& tokenHash, const std::string& playerId);
     wire::PlayerInfo Admit(const Caller& caller, const std::string& playerId);
@@ -29,6 +30,7 @@ private:
     ServiceContext context_;
     Database& database_;
     GamesCodeVerifier verifyGamesCode_;
+    Allowances signUps_;
 };
 
 }  // namespace vantor::server

@@ -3,6 +3,7 @@
 
 #include "wire/Transport.h"
 #include "wire/sockets/Address.h"
+#include "wire/sockets/ConnectionLimits.h"
 #include "wire/sockets/Network.h"
 
 namespace vantor::wire {
@@ -16,6 +17,7 @@ struct ListenOptions {
     std::string keyFile;
     // Tokens would cross the network in the clear, so without TLS only loopback is allowed unless this is set.
     bool allowPlaintext = false;
+    ConnectionLimits limits;
 };
 
 class Listener {

@@ -24,6 +24,9 @@ using Error = boost::system::error_code;
 
 constexpr int kHandlersPerPoll = 64;
 constexpr double kAcceptRetrySeconds = 0.1;
+// What the system may hold to send to one client. Left to itself it grows to megabytes for a client that does not
+// read; this is still far more than the largest burst of messages needs between two reads.
+constexpr int kClientSendBufferBytes = 256 * 1024;
 
 auto Duration(double seconds) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -38,6 +41,19 @@ std::optional<asio::ip::address> AsAddress(const std::string& host) {
     Error error;
     const auto address = asio::ip::make_address(host, error);
     return error ? std::nullopt : std::optional(address);
+}
+
+std::string PeerAddressOf(const tcp::socket& socket) {
+    Error error;
+    asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error) return {};
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    if (address.is_v4()) return address.to_string();
+    auto bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 TlsContext MakeTls(asio::ssl::context::method method) {
@@ -59,6 +75,7 @@ public:
     TcpStream(tcp::socket socket, TlsContext tls, std::string host = "", int port = 0)
         : socket_(std::move(socket)), timer_(socket_.get_executor()), host_(std::move(host)), port_(port) {
         if (tls) tls_ = std::make_unique<asio::ssl::stream<tcp::socket&>>(socket_, *tls);
+        if (host_.empty()) peerAddress_ = PeerAddressOf(socket_);
     }
 
     void Open(Done done) override {
@@ -87,6 +104,12 @@ public:
         if (opening_) Later(std::exchange(opening_, nullptr), false);
     }
 
+    void Abort(const std::string& reason) override {
+        Error ignored;
+        (void)socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+        Close(reason);
+    }
+
     void SetDeadline(double seconds) override {
         timer_.cancel();
         deadline_.reset();
@@ -94,21 +117,12 @@ public:
         deadline_ = std::make_shared<char>();
         timer_.expires_after(Duration(seconds));
         timer_.async_wait([this, current = std::weak_ptr(deadline_)](Error) {
-            if (!current.expired()) Close("The request timed out");
+            if (!current.expired()) Abort("The request timed out");
         });
     }
 
     const std::string& Failure() const override { return failure_; }
-
-    std::string Peer() const override {
-        Error error;
-        const auto address = socket_.remote_endpoint(error).address();
-        if (error || !host_.empty()) return "";
-        if (!address.is_v6()) return address.to_string();
-        const auto v6 = address.to_v6();
-        if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-        return asio::ip::network_v6(v6, 64).canonical().to_string();
-    }
+    const std::string& PeerAddress() const override { return peerAddress_; }
 
 private:
     using Completion = std::function<void(Error, std::size_t)>;
@@ -176,6 +190,7 @@ private:
     Done opening_;
     std::string host_;
     int port_;
+    std::string peerAddress_;
     std::string failure_;
 };
 
@@ -197,6 +212,8 @@ private:
             if (alive.expired()) return;
             if (error) return AcceptLater();
             Accept();
+            Error ignored;
+            (void)socket.set_option(asio::socket_base::send_buffer_size(kClientSendBufferBytes), ignored);
             onAccepted_(std::make_unique<TcpStream>(std::move(socket), tls_));
         });
     }

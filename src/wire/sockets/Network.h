@@ -53,12 +53,14 @@ public:
     virtual void WriteSome(std::span<const std::string_view> pieces, Done done) = 0;
     // Ends whatever is under way.
     virtual void Close(const std::string& reason) = 0;
-    // Closes the stream after so many real seconds; 0 takes the deadline away.
+    // Closes at once, and lets the system drop what it still holds to send: for a peer that does not read.
+    virtual void Abort(const std::string& reason) = 0;
+    // Aborts the stream after so many real seconds; 0 takes the deadline away.
     virtual void SetDeadline(double seconds) = 0;
     virtual const std::string& Failure() const = 0;
     // Who is at the other end of an accepted stream, as far as one home can be told from the next: an IPv4 address,
     // or the /64 network of an IPv6 one. Empty for a stream that this side opened.
-    virtual std::string Peer() const = 0;
+    virtual const std::string& PeerAddress() const = 0;
 };
 
 // A listening socket.
@@ -87,6 +89,7 @@ public:
     void Wait(double seconds);
 
     boost::asio::io_context& context();
+    Loop& loop() const { return loop_; }
 
 private:
     struct State;

@@ -1,12 +1,16 @@
 #include "wire/sockets/Web.h"
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/container/small_vector.hpp>
+#include <limits>
 #include <list>
+#include <unordered_set>
 
+#include "base/Loop.h"
 #include "wire/Limits.h"
 
 namespace vantor::wire {
@@ -73,13 +77,66 @@ private:
     std::unique_ptr<ByteStream> bytes_;
 };
 
+class WebSocket;
+
+}  // namespace
+
+// A server's clients share it. Each of them may have so much waiting, and all of them together so much; over that, the
+// one with the most waiting is dropped, as it is the one most likely not to read at all.
+class Outboxes {
+public:
+    Outboxes(Loop& loop, const ConnectionLimits& limits)
+        : loop_(loop),
+          perClient_(Bytes(limits.queuedKiBPerConnection, 1024)),
+          inAll_(Bytes(limits.queuedMiB, 1024 * 1024)),
+          writeSeconds_(limits.writeSeconds) {}
+
+    std::size_t PerClient() const { return perClient_; }
+    // Calls back when a message has taken too long to write, on the server's clock.
+    Connection WriteDeadline(std::function<void()> expired) const {
+        return writeSeconds_ > 0 ? loop_.After(writeSeconds_, std::move(expired)) : Connection();
+    }
+
+    void Join(WebSocket& socket) { clients_.insert(&socket); }
+    void Leave(WebSocket& socket) { clients_.erase(&socket); }
+    void Add(std::size_t bytes);
+    void Remove(std::size_t bytes) { queued_ -= bytes; }
+
+private:
+    static std::size_t Bytes(int amount, std::size_t unit) {
+        return amount == 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(amount) * unit;
+    }
+
+    Loop& loop_;
+    std::size_t perClient_;
+    std::size_t inAll_;
+    double writeSeconds_;
+    std::size_t queued_ = 0;
+    std::unordered_set<WebSocket*> clients_;
+};
+
+namespace {
+
 // Kept alive by its channel and by the operations under way.
 class WebSocket : public std::enable_shared_from_this<WebSocket> {
 public:
-    WebSocket(StreamAdapter stream, std::size_t largestMessage) : socket_(std::move(stream)) {
+    // A server's side has outboxes to share; a client's has only the one limit of the largest message.
+    WebSocket(StreamAdapter stream, std::size_t largestMessage, std::shared_ptr<Outboxes> outboxes = nullptr)
+        : socket_(std::move(stream)), outboxes_(std::move(outboxes)) {
         socket_.read_message_max(largestMessage);
         socket_.auto_fragment(false);
+        if (outboxes_) outboxes_->Join(*this);
     }
+    ~WebSocket() {
+        if (!outboxes_) return;
+        outboxes_->Remove(queuedBytes_);
+        outboxes_->Leave(*this);
+    }
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+
+    std::size_t QueuedBytes() const { return queuedBytes_; }
+    const std::string& PeerAddress() { return bytes().PeerAddress(); }
 
     void Connect(std::string authority) {
         bytes().SetDeadline(kCallTimeoutSeconds);
@@ -95,10 +152,23 @@ public:
 
     void Send(std::string message) {
         if (!bytes().Failure().empty()) return;
-        queuedBytes_ += Weight(message);
-        if (queuedBytes_ > kMaxQueuedBytes) return bytes().Close("The other side does not read its messages");
+        const std::size_t weight = Weight(message);
+        if (queuedBytes_ + weight > (outboxes_ ? outboxes_->PerClient() : kMaxQueuedBytes)) {
+            return Drop("The other side does not read its messages");
+        }
         queue_.push_back(std::move(message));
+        queuedBytes_ += weight;
         if (open_ && queue_.size() == 1) WriteNext();
+        // Last, as it may drop this very client.
+        if (outboxes_) outboxes_->Add(weight);
+    }
+
+    // Gives back at once what waits, but for a message that is being written, and ends the connection.
+    void Drop(const std::string& reason) {
+        if (outboxes_) outboxes_->Remove(queuedBytes_);
+        queuedBytes_ = 0;
+        queue_.erase(open_ && !queue_.empty() ? std::next(queue_.begin()) : queue_.begin(), queue_.end());
+        bytes().Abort(reason);
     }
 
     // What was sent on an open connection still goes out; what waits for a connection never does.
@@ -137,15 +207,26 @@ private:
     }
 
     void WriteNext() {
+        // Each message starts the clock again; one that is abandoned has its deadline already.
+        if (outboxes_ && listening_) {
+            writeDeadline_ = outboxes_->WriteDeadline([weak = weak_from_this()] {
+                if (const auto self = weak.lock()) self->Drop("The other side does not read its messages");
+            });
+        }
         socket_.async_write(asio::buffer(queue_.front()),
                             [self = shared_from_this()](Error error, std::size_t) { self->Written(error); });
     }
 
     void Written(Error error) {
         if (error) return bytes().Close(error.message());
-        queuedBytes_ -= Weight(queue_.front());
+        // Dropped meanwhile: what it had waiting is given back already.
+        if (!bytes().Failure().empty()) return;
+        const std::size_t weight = Weight(queue_.front());
+        queuedBytes_ -= weight;
+        if (outboxes_) outboxes_->Remove(weight);
         queue_.pop_front();
         if (!queue_.empty()) return WriteNext();
+        writeDeadline_.Disconnect();
         if (!listening_) bytes().Close("Closed");
     }
 
@@ -156,6 +237,8 @@ private:
     }
 
     beast::websocket::stream<StreamAdapter, false> socket_;
+    std::shared_ptr<Outboxes> outboxes_;
+    Connection writeDeadline_;
     beast::flat_buffer incoming_;
     // The front one is being written.
     std::list<std::string> queue_;
@@ -171,6 +254,7 @@ public:
 
     void Listen(Handlers handlers) override { socket_->handlers = std::move(handlers); }
     void Send(std::string message) override { socket_->Send(std::move(message)); }
+    std::string PeerAddress() const override { return socket_->PeerAddress(); }
 
 private:
     std::shared_ptr<WebSocket> socket_;
@@ -211,8 +295,8 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
 // An accepted connection, until it is answered or becomes a WebSocket.
 class Visit : public std::enable_shared_from_this<Visit> {
 public:
-    Visit(StreamAdapter stream, std::weak_ptr<Endpoint> server)
-        : stream_(std::move(stream)), server_(std::move(server)) {
+    Visit(StreamAdapter stream, std::weak_ptr<Endpoint> server, std::shared_ptr<Outboxes> outboxes)
+        : stream_(std::move(stream)), server_(std::move(server)), outboxes_(std::move(outboxes)) {
         parser_.body_limit(kMaxHttpUploadBytes);
     }
 
@@ -234,12 +318,12 @@ private:
 
         WebRequest& request = parser_.get();
         if (request.target() == kWebSocketPath && beast::websocket::is_upgrade(request)) {
-            const auto socket = std::make_shared<WebSocket>(std::move(stream_), kMaxRequestBytes);
+            const auto socket = std::make_shared<WebSocket>(std::move(stream_), kMaxRequestBytes, outboxes_);
             socket->Accept(request);
             return server->Accept(std::make_unique<WebSocketChannel>(socket));
         }
         Answer(server->Serve({request.method_string(), request.target(), request[http::field::content_type],
-                              std::move(request.body()), stream_.bytes().Peer()}));
+                              std::move(request.body()), stream_.bytes().PeerAddress()}));
     }
 
     void Answer(HttpResponse answer) {
@@ -255,12 +339,26 @@ private:
 
     StreamAdapter stream_;
     std::weak_ptr<Endpoint> server_;
+    std::shared_ptr<Outboxes> outboxes_;
     beast::flat_buffer buffer_;
     http::request_parser<http::string_body> parser_;
     http::response<http::string_body> response_;
 };
 
 }  // namespace
+
+void Outboxes::Add(std::size_t bytes) {
+    queued_ += bytes;
+    while (queued_ > inAll_ && !clients_.empty()) {
+        const auto greediest = std::ranges::max_element(
+            clients_, [](const WebSocket* a, const WebSocket* b) { return a->QueuedBytes() < b->QueuedBytes(); });
+        (*greediest)->Drop("The server holds too much for clients that do not read");
+    }
+}
+
+std::shared_ptr<Outboxes> MakeOutboxes(Loop& loop, const ConnectionLimits& limits) {
+    return std::make_shared<Outboxes>(loop, limits);
+}
 
 std::unique_ptr<Channel> OpenWebSocket(Network& network, std::unique_ptr<ByteStream> stream, std::string authority) {
     const auto socket = std::make_shared<WebSocket>(StreamAdapter(network, std::move(stream)), kMaxQueuedBytes);
@@ -283,8 +381,9 @@ Task<HttpResponse> FetchOver(Network& network, std::unique_ptr<ByteStream> strea
     return exchange->result.GetTask();
 }
 
-void ServeVisitor(Network& network, std::unique_ptr<ByteStream> stream, std::weak_ptr<Endpoint> server) {
-    std::make_shared<Visit>(StreamAdapter(network, std::move(stream)), std::move(server))->Start();
+void ServeVisitor(Network& network, std::unique_ptr<ByteStream> stream, std::weak_ptr<Endpoint> server,
+                  std::shared_ptr<Outboxes> outboxes) {
+    std::make_shared<Visit>(StreamAdapter(network, std::move(stream)), std::move(server), std::move(outboxes))->Start();
 }
 
 }  // namespace vantor::wire

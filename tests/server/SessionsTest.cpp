@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "server/core/ServiceContext.h"
+#include "support/TestServer.h"
+
+namespace vantor::test {
+namespace {
+
+// Limits low enough to reach in a test; the defaults are far above what a player does.
+server::ServerOptions LowLimits() {
+    server::ServerOptions options;
+    options.config.limits.requestsPerConnectionPerMinute = 100;
+    options.config.limits.requestsPerAddressPerMinute = 250;
+    options.config.limits.signUpsPerAddressPerMinute = 5;
+    return options;
+}
+
+struct SessionsTest : testing::Test, TestRuntime {
+    TestClient& From(const std::string& address, Files* files = nullptr) {
+        TestClient& device = server.AddClient(files);
+        device.link.conditions().address = address;
+        return device;
+    }
+    std::string SignUpFrom(const std::string& address) {
+        return RefusalOf(*this, From(address).services.authentication.SignInAnonymouslyAsync());
+    }
+    // The refusals among so many pings, sent at once on a connection of their own.
+    std::vector<std::string> Pings(TestClient& device, int count) {
+        cloud::ServiceConnection connection(loop, device.link);
+        std::vector<Task<Json>> pings;
+        for (int i = 0; i < count; ++i) pings.push_back(connection.Call("ping", Json::object()));
+        std::vector<std::string> refusals;
+        for (const auto& ping : pings) refusals.push_back(RefusalOf(*this, ping));
+        std::erase(refusals, "");
+        return refusals;
+    }
+    int Players() { return server.Get().context().database.FindInteger("SELECT count(*) FROM players").value(); }
+
+    TestServer server{*this, LowLimits()};
+};
+
+TEST_F(SessionsTest, OneAddressMakesOnlySoManyPlayersAMinuteAndReturningPlayersPassFreely) {
+    TestClient& anna = server.AddPlayer();
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 7; ++i) outcomes.push_back(SignUpFrom("192.0.2.7"));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"", "", "", "", "", "TooManyRequests", "TooManyRequests"}));
+    EXPECT_EQ(Players(), 6);
+
+    EXPECT_EQ(SignUpFrom("2001:db8::/64"), "");
+    TestClient& annaAgain = From("192.0.2.7", &anna.ownFiles);
+    EXPECT_EQ(RefusalOf(*this, annaAgain.services.authentication.SignInAnonymouslyAsync()), "");
+    RunFor(12);
+    EXPECT_EQ(SignUpFrom("192.0.2.7"), "");
+    EXPECT_EQ(Players(), 8);
+}
+
+TEST_F(SessionsTest, AConnectionAndAnAddressAreRefusedBeyondTheirShareUntilItComesBack) {
+    TestClient& anna = server.AddPlayer();
+    const std::vector<std::string> refused = Pings(anna, 130);
+    ASSERT_EQ(refused.size(), 30u);
+    EXPECT_EQ(refused.front(), "TooManyRequests");
+
+    // Three connections from one address have more than one, but not three, connections' share.
+    TestClient& ben = From("192.0.2.7");
+    EXPECT_EQ(Pings(ben, 100).size(), 0u);
+    EXPECT_EQ(Pings(ben, 100).size(), 0u);
+    EXPECT_EQ(Pings(ben, 100).size(), 50u);
+    EXPECT_EQ(Pings(From("192.0.2.8"), 100).size(), 0u);
+
+    RunFor(60);
+    EXPECT_EQ(Pings(anna, 100).size(), 0u);
+    EXPECT_EQ(Pings(ben, 100).size(), 0u);
+    EXPECT_EQ(log.Text(LogLevel::Warning), "");
+}
+
+TEST_F(SessionsTest, AConnectionThatDoesNotSignInIsClosedOnTheServersClock) {
+    TestClient& anna = server.AddPlayer();
+    bool closed = false;
+    const auto idle = anna.link.Connect();
+    idle->Listen({[](const std::string&) {}, [&](const std::string&) { closed = true; }});
+    idle->Send(R"({"id": 1, "op": "ping"})");
+    RunFor(9);
+    EXPECT_FALSE(closed);
+    RunFor(2);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(server.Get().context().sessions.IsConnected(anna.Id()));
+}
+
+}  // namespace
+}  // namespace vantor::test
