@@ -72,6 +72,7 @@ private:
     void OnApplicationQuit() override { TearDown(); }
 
     Task<> JoinAnyOrCreate();
+    bool CouldHaveCreated(const wire::Lobby& lobby) const;
     void Enter(wire::Lobby lobby, bool isMine);
     Task<> DeleteOrLeave(std::string lobbyId);
     Task<> TearDown();
