@@ -83,7 +83,8 @@ NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckVi
               // A click of the host's hand, or of the table, for the host: a guest's own move is not the host's.
               const std::optional<DueMove> due = controller_.AwaitedMove();
               if (!due || due->isPlayerTurn != network_.IsServer()) {
-                  if (due && IsNetworkGameActive()) EndForProtocolFault("it clicked a card for this player's move");
+                  const bool forTheGuest = due && !network_.IsServer() && IsNetworkGameActive();
+                  if (forTheGuest) EndForProtocolFault("it clicked a card for this player's move");
                   return;
               }
               try {
