@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "cloud/Services.h"
 #include "journeys/World.h"
+#include "match/GameController.h"
+#include "online/LobbyKeys.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
+#include "online/lobby/LobbyManager.h"
 #include "online/relay/RelayManager.h"
 
 namespace vantor::test {
@@ -25,6 +29,61 @@ TEST(ChallengeJourney, TwoPlayersMeetAtStartUpAndAnAcceptedChallengeConnectsThem
     ben.Quit();
     anna->Until("LobbyJoinedPopup", "A Player left your lobby", 10);
     EXPECT_EQ(anna.log.Text(LogLevel::Error) + ben.log.Text(LogLevel::Error), "");
+}
+
+std::string Id(const Player& player) {
+    return player.app().services.authentication.PlayerId();
+}
+
+template <class T>
+T Await(World& world, const Task<T>& task) {
+    EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 10));
+    return task.Result();
+}
+
+// Every member of a lobby reads the join code that the host publishes there. A member who races the challenged player
+// to the relay is turned away, and the game, with its rating, is the challenged player's.
+TEST(ChallengeJourney, OnlyTheChallengedPlayerTakesTheSeatThoughAnotherMemberRacesForIt) {
+    World world;
+    Player& mallory = world.AddPlayer();
+    world.RunFor(3);
+    cloud::Services& hers = mallory.app().services;
+    const wire::Lobby crowd =
+        Await(world, hers.lobbies.CreateLobbyAsync({"Crowd Lobby", 8, {{KeyLobbyStatus, "open"}}}));
+    Player& anna = world.AddPlayer();
+    world.RunFor(3);
+    Player& ben = world.AddPlayer();
+    world.RunFor(3);
+    // From the lobby list, as a player may.
+    for (Player* player : {&ben, &anna}) {
+        EXPECT_TRUE(Await(world, player->app().game.online->lobby.JoinLobby(crowd.id, crowd.name)));
+    }
+    world.RunFor(2);
+
+    anna.app().game.online->challenge.SendChallenge(Id(ben), "Ben");
+    ben->Until("ChallangeQuestionBox/onButtonAccepted", "", 10);
+    ben->Tap("ChallangeQuestionBox/onButtonAccepted");
+    std::string joinCode;
+    while (joinCode.empty()) {
+        ASSERT_LT(world.host.clock.Now(), 60 * 60);
+        const wire::Lobby seen = Await(world, hers.lobbies.GetLobbyAsync(crowd.id));
+        joinCode = seen.FindPlayer(Id(anna))->Value(KEY_RELAYCODE).value_or("");
+    }
+    std::vector<wire::RelayNotice> toMallory;
+    const Connection heard =
+        hers.relay.onNotice.Connect([&](const wire::RelayNotice& notice) { toMallory.push_back(notice); });
+    hers.relay.ConnectAsync(Await(world, hers.relay.JoinAllocationAsync(joinCode)), "1");
+
+    const auto playing = [](const Player& player) {
+        return player.app().model.isNetworkGame && player.app().game.gameController->IsMatchRunning();
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return playing(anna) && playing(ben); }, 30));
+    // Mallory came first, as peer 1.
+    EXPECT_EQ(anna.app().game.online->relay.Network().ConnectedClientIds(), (std::vector<cloud::ClientId>{0, 2}));
+    ASSERT_EQ(toMallory.size(), 1u);
+    EXPECT_EQ(toMallory[0].kind, wire::RelayNotice::kClosed);
+    EXPECT_EQ(toMallory[0].reason, "The game is for another player.");
+    EXPECT_EQ(anna.app().model.Opponent.PlayerName, ben.app().identity.Identity().playerName);
 }
 
 }  // namespace

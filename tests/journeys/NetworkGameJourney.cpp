@@ -1,6 +1,8 @@
 // Whole network games between two Apps and the real server, played by self-play.
 #include <gtest/gtest.h>
 
+#include "base/Crypto.h"
+#include "base/Json.h"
 #include "cloud/Services.h"
 #include "cloud/peer/Packet.h"
 #include "journeys/World.h"
@@ -14,6 +16,7 @@
 #include "profile/ClientIdentityManager.h"
 #include "rules/Levels.h"
 #include "table/DeckView.h"
+#include "wire/Envelope.h"
 
 namespace vantor::test {
 namespace {
@@ -33,6 +36,29 @@ struct NetworkGameJourney : testing::Test {
         ASSERT_TRUE(world.RunUntil([&] { return Playing(anna) && Playing(ben); }, 30));
     }
 
+    // As if the other peer had sent that call of the object "GameController".
+    static void Hear(Player& player, cloud::ClientId from, std::uint32_t callId, const std::string& arguments) {
+        cloud::PeerNetwork& network = player.app().game.online->relay.Network();
+        const std::string packet = cloud::Pack(0, std::string("GameController"), std::optional<cloud::ClientId>{},
+                                               std::uint64_t{callId}, arguments);
+        player.app().services.relay.onNotice.Emit(
+            {network.relayServerData.allocationId, wire::RelayNotice::kData, from, ToBase64(packet), ""});
+    }
+    // The player's game sends that call no more, as a game that has stopped answering; its connection stays up.
+    static void Mute(Player& player, std::uint32_t callId) {
+        player.link().conditions().intercept = [callId](const std::string& text) -> std::optional<std::string> {
+            const Json request = ParseJson(text);
+            if (request.value("op", "") != "relay.send") return std::nullopt;
+            const std::string bytes = FromBase64(request["args"]["data"].get<std::string>()).value_or("");
+            cloud::PacketReader packet(bytes);
+            if (packet.Take<int>() != 0) return std::nullopt;
+            packet.Take<std::string>();
+            packet.Take<std::optional<cloud::ClientId>>();
+            if (packet.Take<std::uint64_t>() != callId) return std::nullopt;
+            return wire::EncodeResult(request["id"].get<std::int64_t>(), nullptr);
+        };
+    }
+    static std::optional<DueMove> Due(const Player& player) { return player.app().game.gameController->AwaitedMove(); }
     static std::string Id(const Player& player) { return player.app().services.authentication.PlayerId(); }
     static bool Playing(const Player& player) {
         return player.app().model.isNetworkGame && player.app().game.gameController->IsMatchRunning();
@@ -176,7 +202,8 @@ TEST_F(NetworkGameJourney, APushChallengeToAnotherLobbyOrToOneWhoStartsLaterLead
     EXPECT_NE(anna.app().model.PlayerWonLastGame, carl.app().model.PlayerWonLastGame);
 }
 
-// A client that clicks where it must not, asks again after its move has ended the trick, or sends whatever it likes.
+// A client that clicks where it must not, asks again after its move has ended the trick, or sends what it likes past
+// its own game: requests that the host must refuse, since a move it had not asked for would end its own game.
 TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn) {
     int annaGames = 0, benGames = 0;
     CountGames(anna, annaGames);
@@ -186,12 +213,14 @@ TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn)
     const DeckView& table = *ben.app().game.dealer;
     cloud::PeerNetwork& network = ben.app().game.online->relay.Network();
     Random random(7);
-    while (annaGames == 0 && world.RunUntil([&] { return annaGames > 0; }, random.Range(0.05f, 0.6f)) == false) {
-        client.SubmitNetworkSelfPlayCard(nullptr);
+    const double giveUp = world.host.clock.Now() + 3 * 3600;
+    while (annaGames == 0 && world.host.clock.Now() < giveUp &&
+           world.RunUntil([&] { return annaGames > 0; }, random.Range(0.05f, 0.6f)) == false) {
+        // The table, or the first card in the hand, which may be played or may be stale.
         const CardObjects hand = table.GetPlayerHandCardsSnapshot();
-        if (!hand.empty() && hand.front()) client.SubmitNetworkSelfPlayCard(hand.front());
+        client.SubmitNetworkSelfPlayCard(random.Range(0, 2) == 0 || hand.empty() ? nullptr : hand.front());
         if (!network.IsListening()) continue;
-        const std::string call = cloud::Pack(random.Range(-3, 10), random.Range(-5, 60));
+        const std::string call = cloud::Pack(random.Range(4, 10), random.Range(-5, 0));
         const std::string packets[] = {
             cloud::Pack(0, std::string("GameController"), std::optional<cloud::ClientId>{}, std::uint64_t{3198070186},
                         call),
@@ -237,6 +266,127 @@ TEST_F(NetworkGameJourney, AfterAServerRestartMidGameBothAreInALobbyAgainAndCanP
     Connect();
     EXPECT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
 }
+
+constexpr std::uint32_t kRequestPlay = 3198070186;
+constexpr std::uint32_t kResolveChosenCard = 1677656120;
+constexpr std::uint32_t kReportLayoutReady = 1737119139;
+constexpr std::uint32_t kReleaseLayoutReady = 2953391299;
+constexpr std::uint32_t kCardClicked = 2210873715;
+
+// Requests that the host must refuse, and releases of barriers that the guest never reached, as fast as they come.
+TEST_F(NetworkGameJourney, WhatAPeerFloodsTheOtherWithIsNotKept) {
+    int annaGames = 0, benGames = 0;
+    CountGames(anna, annaGames);
+    CountGames(ben, benGames);
+    Connect();
+    // Every barrier then stays open for a while.
+    ben.link().conditions().delaySeconds = 0.3;
+    const NetworkGame& host = *anna.app().game.networkGame;
+    const NetworkGame& guest = *ben.app().game.networkGame;
+    const cloud::ClientId bensPeer = anna.app().game.online->relay.Network().ConnectedClientIds().back();
+    std::size_t hostHeld = 0, guestHeld = 0;
+    for (int phase = 1000; phase < 16000; phase += 50) {
+        for (int i = 0; i < 50; ++i) {
+            Hear(anna, bensPeer, kRequestPlay, cloud::Pack(9, -1));
+            Hear(ben, 0, kReleaseLayoutReady, cloud::Pack(phase + i, std::optional<std::string>("deck-shuffled")));
+        }
+        world.RunFor(0.1);
+        hostHeld = std::max(hostHeld, host.HeldForPeer());
+        guestHeld = std::max(guestHeld, guest.HeldForPeer());
+    }
+    EXPECT_LE(hostHeld, 8u);
+    EXPECT_LE(guestHeld, 8u);
+
+    // The game goes on as if nothing had come.
+    ben.link().conditions().delaySeconds = 0;
+    ASSERT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
+    EXPECT_NE(anna.app().model.PlayerWonLastGame, ben.app().model.PlayerWonLastGame);
+    EXPECT_EQ(anna.app().model.Stats.WonTricks, ben.app().model.Stats.LostTricks);
+}
+
+// A game that stays connected but stops playing ends for both, as the loss of the peer, once it has been silent for
+// far longer than a player would think.
+struct PeerFallsSilent : NetworkGameJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(PeerFallsSilent, EndsTheGameForBothAfterTheirPatience) {
+    const bool atABarrier = GetParam();
+    int games = 0;
+    CountGames(anna, games);
+    CountGames(ben, games);
+    Connect();
+    world.RunFor(10);
+    if (atABarrier) {
+        Mute(ben, kReportLayoutReady);
+    } else {
+        ben.app().model.SELFPLAY = false;
+    }
+    world.RunFor(0.9 * NetworkGame::kPeerPatienceSeconds);
+    EXPECT_TRUE(Playing(anna) && Playing(ben));
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 0.2 * NetworkGame::kPeerPatienceSeconds + 30));
+    EXPECT_NE(anna.log.Text(LogLevel::Warning)
+                  .find(atABarrier ? "Gave up waiting for a barrier" : "Gave up waiting for a move"),
+              std::string::npos);
+    anna->Until("InfoBox", NetworkGame::kOpponentSilent, 5);
+    EXPECT_EQ(games, 0);
+    for (const Player* player : {&anna, &ben}) {
+        OnlinePlay& online = *player->app().game.online;
+        EXPECT_TRUE(world.RunUntil([&] { return !online.relay.Network().IsListening(); }, 10));
+        EXPECT_TRUE(world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, PeerFallsSilent, testing::Bool());
+
+// The host decides the moves, but not which of the guest's cards the guest plays. The parameter: what the host does
+// while the guest is to move.
+enum class Hostile { PlaysAnUnaskedCard, PlaysAnotherCard, ClicksTheGuestsCard };
+struct HostMovesTheGuestsCards : NetworkGameJourney, testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostMovesTheGuestsCards, EndsTheGameAsAFault) {
+    int games = 0;
+    CountGames(anna, games);
+    CountGames(ben, games);
+    Connect();
+    ben.app().model.SELFPLAY = false;
+    const DeckView& table = *ben.app().game.dealer;
+    const auto held = [&](int index) { return table.GetPlayerHandCardsSnapshot().at(index); };
+    // The guest is to move with two cards at least, and whatever self-play had chosen before is played.
+    const auto guestLeads = [&] {
+        return Due(ben) && Due(ben)->isPlayerTurn && !Due(ben)->mayEndTrick && held(0) && held(1);
+    };
+    ASSERT_TRUE(world.RunUntil(guestLeads, 600));
+    world.RunFor(3);
+    ASSERT_TRUE(guestLeads());
+
+    const auto resolve = [&](int index) {
+        Hear(ben, 0, kResolveChosenCard, cloud::Pack(1, index, held(index)->Id(), std::uint64_t{77}));
+    };
+    switch (GetParam()) {
+        case Hostile::PlaysAnUnaskedCard:
+            resolve(0);
+            break;
+        case Hostile::PlaysAnotherCard:
+            ben.app().game.networkGame->SubmitClickedCard(*held(0));
+            resolve(1);
+            break;
+        case Hostile::ClicksTheGuestsCard:
+            Hear(ben, 0, kCardClicked, cloud::Pack(0));
+            break;
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 30));
+    ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
+    anna->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
+    EXPECT_EQ(games, 0);
+    for (const Player* player : {&anna, &ben}) {
+        OnlinePlay& online = *player->app().game.online;
+        EXPECT_TRUE(world.RunUntil([&] { return !online.relay.Network().IsListening(); }, 10));
+        EXPECT_TRUE(world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostMovesTheGuestsCards,
+                         testing::Values(Hostile::PlaysAnUnaskedCard, Hostile::PlaysAnotherCard,
+                                         Hostile::ClicksTheGuestsCard));
 
 // The parameter: whether the host is the one that goes.
 struct PeerKilled : NetworkGameJourney, testing::WithParamInterface<bool> {};

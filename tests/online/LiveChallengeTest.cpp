@@ -176,32 +176,35 @@ TEST_F(LiveChallengeTest, ALostPeerEndsTheGameForTheOneWhoStays) {
     ExpectAvailable(anna);
 }
 
-TEST_F(LiveChallengeTest, TheHostApprovesOneClientOfItsOwnVersion) {
+// Anybody in the lobby may read the join code; the seat is the challenged player's, in this protocol's version.
+TEST_F(LiveChallengeTest, TheHostApprovesOnlyItsOpponentOfItsOwnVersion) {
     anna.lobby.maxPlayerSlots = 3;
     Await(anna.lobby.CreateOwnLobbyAsync());
     TestClient& other = server.AddPlayer();
     Await(other.services.lobbies.JoinLobbyByIdAsync(anna.lobby.myLobbyID(), {}));
     Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's"));
-    const std::string joinCode = Await(anna.online.relay.StartRelayHostAsync(4, false)).value();
+    Challenge(anna, ben);
+    ben.Answer(true);
+    ASSERT_TRUE(RunUntil([&] { return anna.network.IsServer(); }, 10));
     cloud::PeerNetwork intruder(loop, other.services.relay);
     intruder.relayServerData = {anna.network.relayServerData};
     const auto refusal = [&](const char* payload) {
+        intruder.Shutdown();
         intruder.connectionData = payload;
         intruder.StartClient();
-        RunFor(1);
+        RunUntil([&] { return !intruder.IsListening(); }, 1);
         return intruder.DisconnectReason();
     };
 
+    EXPECT_EQ(refusal("1"), "The game is for another player.");
     EXPECT_EQ(refusal("2"), "Network protocol mismatch. Local=1, Remote=2.");
     for (const char* payload : {"", "0", "1.0", "one", "\xff"}) {
         EXPECT_EQ(refusal(payload), "Network protocol mismatch. Local=1, Remote=missing.");
     }
-    Await(ben.online.relay.JoinRelayClientAsync(joinCode, false));
-    RunFor(1);
-    EXPECT_EQ(refusal("1"), "The game already has two players.");
+    ASSERT_TRUE(RunUntil([&] { return anna.inGame && ben.inGame; }, 20));
+    EXPECT_EQ(refusal("1"), "The game is for another player.");
     EXPECT_EQ(anna.network.ConnectedClientIds().size(), 2u);
     EXPECT_EQ(anna.seen.connections.size(), 1u);
-    EXPECT_TRUE(anna.inGame);
 }
 
 TEST_F(LiveChallengeTest, BothPeersSeeBothNamesCutToWholeCharacters) {

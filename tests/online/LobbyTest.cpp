@@ -106,6 +106,36 @@ TEST_F(LobbyTest, StartUpGetsPastRefusalsAndNeverFailsOverALobby) {
     EXPECT_TRUE(log.Has("LobbyManager error: Simulated failure."));
 }
 
+// Every member of a lobby reads the join code of a challenge in it, so start-up keeps away from lobbies for more.
+TEST_F(LobbyTest, StartUpJoinsOnlyALobbyThatTheGameCouldHaveMade) {
+    OnlinePlayer& anna = Arrive("Anna");
+    const wire::LobbyData ours = anna.lobby.CurrentLobby().value().data;
+    Await(anna.lobby.LeaveCurrentLobbyAsync(true));
+    // Each like the game's own lobby but for one thing.
+    const std::pair<int, wire::LobbyDataUpdate> strangers[] = {
+        {8, {}},
+        {2, {{"creatorId", "somebody else"}}},
+        {2, {{"netProto", std::nullopt}}},
+    };
+    for (const auto& [seats, changes] : strangers) {
+        TestClient& stranger = server.AddPlayer();
+        wire::LobbyData data = ours;
+        data["creatorId"] = stranger.Id();
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                data[key] = *value;
+            } else {
+                data.erase(key);
+            }
+        }
+        Await(stranger.services.lobbies.CreateLobbyAsync({"Stranger Lobby", seats, data, {}}));
+    }
+
+    OnlinePlayer& ben = Arrive("Ben");
+    EXPECT_NE(ben.lobby.myLobbyID(), "");
+    EXPECT_EQ(Arrive("Carl").lobby.CurrentLobbyId(), ben.lobby.myLobbyID());
+}
+
 TEST_F(LobbyTest, AGuestWhoLeavesReopensTheLobbyAndAnOwnerWhoLeavesEndsIt) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");

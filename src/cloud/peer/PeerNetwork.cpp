@@ -98,7 +98,7 @@ void PeerNetwork::OnNotice(const wire::RelayNotice& notice) {
     const std::string bytes = FromBase64(notice.data).value_or("");
     if (notice.kind == wire::RelayNotice::kData) return Receive(notice.peerId, bytes);
     if (!IsServer()) return;
-    if (notice.kind == wire::RelayNotice::kConnected) return Admit(notice.peerId, bytes);
+    if (notice.kind == wire::RelayNotice::kConnected) return Admit(notice.peerId, bytes, notice.playerId);
     if (notice.kind == wire::RelayNotice::kLeft) return Remove(notice.peerId);
 }
 
@@ -108,8 +108,8 @@ ConnectionApprovalResponse PeerNetwork::Approve(const ConnectionApprovalRequest&
     return response;
 }
 
-void PeerNetwork::Admit(ClientId client, const std::string& payload) {
-    const ConnectionApprovalResponse response = Approve({client, payload});
+void PeerNetwork::Admit(ClientId client, const std::string& payload, const std::string& playerId) {
+    const ConnectionApprovalResponse response = Approve({client, payload, playerId});
     if (!response.approved) {
         Watch(relay_.DismissAsync(allocationId_, client, response.reason));
         return;

@@ -34,6 +34,8 @@ struct RelayServerData {
 struct ConnectionApprovalRequest {
     ClientId clientId = 0;
     std::string payload;
+    // Who the relay says is connecting; empty for the host's own client.
+    std::string playerId;
 };
 
 struct ConnectionApprovalResponse {
@@ -96,7 +98,7 @@ private:
 
     void OnNotice(const wire::RelayNotice& notice);
     ConnectionApprovalResponse Approve(const ConnectionApprovalRequest& request) const;
-    void Admit(ClientId client, const std::string& payload);
+    void Admit(ClientId client, const std::string& payload, const std::string& playerId);
     void Remove(ClientId client);
     void Receive(ClientId sender, const std::string& packet);
     void ReceiveFromHost(int kind, PacketReader& reader);

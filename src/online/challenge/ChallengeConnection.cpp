@@ -26,13 +26,20 @@ void ChallengeConnection::SubscribeToNetworkEvents() {
     subscriptions_.push_back(network_.onConnectionLost.Connect([this](const std::string&) { OnConnectionLost(); }));
 }
 
+// Anybody in the lobby can read the join code, so the seat goes only to the player whom the relay names as the one
+// this host challenged or accepted, and to nobody once it is taken.
 void ChallengeConnection::OnConnectionApproval(const cloud::ConnectionApprovalRequest& request,
                                                cloud::ConnectionApprovalResponse& response) {
     const int version = NetworkGameProtocol::TryReadConnectionData(request.payload).value_or(0);
     const bool isRemote = request.clientId != PeerNetwork::kHostClientId;
+    const std::string& opponentId = state_._networkOpponentStatus.sourceId;
     if (version != NetworkGameProtocol::CurrentVersion) {
         const auto named = version != 0 ? std::optional(std::to_string(version)) : std::nullopt;
         response = {.reason = NetworkGameProtocol::DescribeMismatch(named)};
+    } else if (isRemote && (opponentId.empty() || request.playerId != opponentId)) {
+        response = {.reason = "The game is for another player."};
+        state_.online.log().Warning("[Net] Client {} is player {}, not the opponent {}.", request.clientId,
+                                    request.playerId, opponentId);
     } else if (isRemote && !std::exchange(seatIsFree_, false)) {
         response = {.reason = "The game already has two players."};
     } else {

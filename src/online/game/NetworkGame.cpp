@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/Runtime.h"
@@ -60,6 +62,7 @@ NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckVi
                                                      [this](ClientId, int seed) {
                                                          log().Info("[DeckSync] Received deck seed {}.", seed);
                                                          Model().ShufflingSeed = seed;
+                                                         seedAwaitedSince_.reset();
                                                      })),
       ReportNetworkLayoutReadyServerRpc(
           object_.Register<int, Text>(1737119139, "ReportNetworkLayoutReadyServerRpc", CallPermission::AnyPeerToHost,
@@ -77,8 +80,15 @@ NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckVi
       ReceiveCardClickedClientRpc(object_.Register<int>(
           2210873715, "ReceiveCardClickedClientRpc", CallPermission::HostToAll, [this](ClientId, int handCardIndex) {
               log().Warning("[NetworkGame] ReceiveCardClickedClientRpc handCardIndex={}", handCardIndex);
+              // A click of the host's hand, or of the table, for the host: a guest's own move is not the host's.
+              const std::optional<DueMove> due = controller_.AwaitedMove();
+              if (!due || due->isPlayerTurn != network_.IsServer()) {
+                  const bool forTheGuest = due && !network_.IsServer() && IsNetworkGameActive();
+                  if (forTheGuest) EndForProtocolFault("it clicked a card for this player's move");
+                  return;
+              }
               try {
-                  controller_.TryResolveClickedCard(table_.GetHandcardFromIndex(!network_.IsServer(), handCardIndex));
+                  controller_.TryResolveClickedCard(table_.GetHandcardFromIndex(network_.IsServer(), handCardIndex));
               } catch (const std::exception& error) {
                   log().Warning("[NetworkGame] The clicked card is not there: {}", error.what());
               }
@@ -150,17 +160,36 @@ void NetworkGame::ResetNetworkLayoutReadiness() {
     _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
     _serverNetworkPlayPendingSeat = -1;
     selfPlayCardId_.reset();
+    requestInHand_ = {};
+    askedCardIds_.clear();
+    peerWatch_ = {};
+    seedAwaitedSince_.reset();
     CompletePendingNetworkBroadcasts();
     CompletePendingNetworkLayoutReadiness();
     _networkLayoutReadyPhase = 0;
     _networkLayoutReadyForPlay = true;
 }
 
+std::size_t NetworkGame::HeldForPeer() const {
+    return static_cast<std::size_t>(requestHandlers_) + _pendingBroadcasts.size() + _acksRemaining.size() +
+           _networkLayoutReadyClients.size() + _networkLayoutServerWaiters.size() + _networkLayoutReleaseWaiters.size();
+}
+
 // --- Seeds
 
 void NetworkGame::HostSendDeckSeed() {
     if (StopsForLostPeer()) return;
-    if (!network_.IsServer()) return log().Info("[DeckSync] Not the host; waiting for the host's deck seed.");
+    if (!network_.IsServer()) {
+        const double now = loop().clock().Now();
+        if (Model().ShufflingSeed != 0) {
+            seedAwaitedSince_.reset();
+        } else if (!seedAwaitedSince_) {
+            seedAwaitedSince_ = now;
+        } else if (now - *seedAwaitedSince_ > kPeerPatienceSeconds) {
+            return GiveUpOnPeer("the deck seed");
+        }
+        return log().Info("[DeckSync] Not the host; waiting for the host's deck seed.");
+    }
     int seed = 0;
     while (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(runtime().random.Next()));
     log().Info("[DeckSync] Sending deck seed {}.", seed);
@@ -186,8 +215,19 @@ Task<> NetworkGame::WaitForNetworkLayoutReadyAsync(std::string phaseName) {
         released = GetNetworkLayoutReleaseWaiter(phase).GetTask();
         ReportNetworkLayoutReadyServerRpc(phase, phaseName);
     }
+    peerWatch_ = loop().After(kPeerPatienceSeconds, [this, generation = generation_, phase] {
+        if (generation == generation_ && phase == _networkLayoutReadyPhase && !_networkLayoutReadyForPlay) {
+            GiveUpOnPeer("a barrier");
+        }
+    });
     const bool passed = co_await released;
+    peerWatch_ = {};
     _networkLayoutReadyForPlay = true;
+    // What is left of this phase and the ones before, such as a late report, can change nothing.
+    const auto forget = [phase](auto& byPhase) { byPhase.erase(byPhase.begin(), byPhase.upper_bound(phase)); };
+    forget(_networkLayoutServerWaiters);
+    forget(_networkLayoutReleaseWaiters);
+    forget(_networkLayoutReadyClients);
     log().Info("[NetworkGame] Barrier {} ({}) {}.", phase, phaseName, passed ? "released" : "cancelled");
 }
 
@@ -207,8 +247,15 @@ void NetworkGame::MarkNetworkLayoutReady(int phase, ClientId clientId, const std
     ReleaseNetworkLayoutReadyClientRpc(phase, phaseName);
 }
 
+// The host releases a phase only once this peer has reported it, so any other phase is not honest and is not kept.
 void NetworkGame::OnReleaseNetworkLayoutReady(int phase, const std::string& phaseName) {
-    GetNetworkLayoutReleaseWaiter(phase).TrySetResult(true);
+    if (phase != _networkLayoutReadyPhase) {
+        return log().Warning("[NetworkGame] Ignoring a release of barrier {} at barrier {}.", phase,
+                             _networkLayoutReadyPhase);
+    }
+    if (const auto waiter = _networkLayoutReleaseWaiters.find(phase); waiter != _networkLayoutReleaseWaiters.end()) {
+        waiter->second.TrySetResult(true);
+    }
     _networkLayoutReadyForPlay = true;
     log().Info("[NetworkGame] Released barrier {} ({}).", phase, phaseName);
 }
@@ -235,8 +282,8 @@ Task<> NetworkGame::WaitUntilNetworkLayoutReadyForPlayAsync(std::uint64_t genera
 
 // --- Moves
 
-void NetworkGame::OnMoveDue(DueMove) {
-    StopsForLostPeer();
+void NetworkGame::OnMoveDue(DueMove move) {
+    if (!StopsForLostPeer() && !move.isPlayerTurn) WatchPeer();
 }
 
 void NetworkGame::SubmitClickedCard(A_CardModelBase& card) {
@@ -281,20 +328,36 @@ void NetworkGame::SendPlayRequest(int handCardIndex, int cardId) {
     if (network_.IsServer()) {
         HandlePlayRequestOnServer(LocalSeatIndex(), handCardIndex, cardId, network_.LocalClientId());
     } else {
+        askedCardIds_.insert(handCardIndex < 0 ? -1 : cardId);
         RequestPlayServerRpc(handCardIndex, cardId);
+        WatchPeer();
     }
 }
 
 // A request is accepted only while the host's own loop waits for that seat's move, so that a click in the wrong place
 // or a request left over from a trick that has ended can never be played. The host may be a little behind the
 // requester, so it looks again for a few frames; a barrier in between makes the request stale.
+//
+// A seat has one request in hand at a time. Its peer waits for the answer, so a second one meanwhile is refused at
+// once, lest a barrier gather a flood of them.
 Task<> NetworkGame::HandlePlayRequestOnServer(int seat, int handCardIndex, int cardId, ClientId senderClientId) {
     if (!network_.IsServer()) co_return log().Warning("[NetworkGame] A play request reached a peer that is not host.");
+    if (seat != 0 && seat != 1) co_return Reject(seat, "Invalid seat.");
+    if (requestInHand_[seat] != 0) co_return Reject(seat, "An earlier request of this seat is still unanswered.");
+    const std::uint64_t request = requestInHand_[seat] = ++lastRequest_;
+    const auto answered = [this, seat, request] {
+        if (requestInHand_[seat] == request) requestInHand_[seat] = 0;
+    };
+    ++requestHandlers_;
+    const ScopeGuard done = Finally([this, answered] {
+        answered();
+        --requestHandlers_;
+    });
+
     const std::uint64_t generation = generation_;
     const bool duringBarrier = !_networkLayoutReadyForPlay;
     co_await WaitUntilNetworkLayoutReadyForPlayAsync(generation);
     if (generation != generation_ || !controller_.IsMatchRunning()) co_return;
-    if (seat != 0 && seat != 1) co_return Reject(seat, "Invalid seat.");
     if (SeatOfClient(senderClientId) != seat) co_return Reject(seat, "Sender does not own requested seat.");
     if (duringBarrier) co_return Reject(seat, "Not this seat's turn.");
 
@@ -315,6 +378,7 @@ Task<> NetworkGame::HandlePlayRequestOnServer(int seat, int handCardIndex, int c
     }
     _serverNetworkPlayPending = true;
     _serverNetworkPlayPendingSeat = seat;
+    answered();
     co_await BroadcastPlayAndWaitAsync(seat, result.HandIndex, cardId);
 }
 
@@ -363,7 +427,17 @@ bool NetworkGame::TryResolveNetworkCardRequest(bool isPlayerSeat, int handCardIn
     }
 }
 
+// Beyond what an honest peer could ask, a bad request goes unanswered: the host's own messages to the server are
+// bounded, and a peer that floods it must not spend them.
 void NetworkGame::Reject(int seat, const std::string& reason) {
+    const double now = loop().clock().Now();
+    rejectionBudget_ = std::min(kRejectionBurst, rejectionBudget_ + (now - rejectionBudgetAt_) * kRejectionsPerSecond);
+    rejectionBudgetAt_ = now;
+    if (rejectionBudget_ < 1) {
+        return log().Warning("[NetworkGame] Leaving a move of seat {} unanswered, one of too many bad ones: {}", seat,
+                             reason);
+    }
+    rejectionBudget_ -= 1;
     log().Warning("[NetworkGame] Rejecting a move of seat {}: {}", seat, reason);
     RejectNetworkPlayClientRpc(seat, reason);
 }
@@ -371,9 +445,10 @@ void NetworkGame::Reject(int seat, const std::string& reason) {
 void NetworkGame::OnRejectNetworkPlay(int seat, const std::string& reason) {
     log().Warning("[NetworkGame] The host rejected a move of seat {}: {}", seat, reason);
     if (seat != LocalSeatIndex()) return;
+    ++answersHeard_;
     _localNetworkPlayRequestPending = false;
     updateMessageBox_.Raise(&controller_, std::string("Invalid Network Move"));
-    if (selfPlayCardId_ && Model().SELFPLAY) RetrySelfPlay(generation_);
+    if (selfPlayCardId_ && Model().SELFPLAY && !selfPlayRetry_.IsRunning()) selfPlayRetry_ = RetrySelfPlay(generation_);
 }
 
 // Self-play has no hand to click again, so it asks again itself.
@@ -428,18 +503,37 @@ A_CardModelBase* NetworkGame::ResolveNetworkMoveCard(bool isMyHand, int handCard
     return table_.GetHandcardFromIndex(isMyHand, handCardIndex);
 }
 
+// The host decides every move, but the cards of a guest move only as the guest asked: it checks each move of its own
+// seat against its requests and its hand, and a host that plays for it has broken the game.
 void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, std::uint64_t seq) {
+    ++answersHeard_;
+    const bool isMyHand = seat == LocalSeatIndex();
     try {
-        controller_.TryResolveClickedCard(ResolveNetworkMoveCard(seat == LocalSeatIndex(), handCardIndex, cardId));
+        A_CardModelBase* card = ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId);
+        if (isMyHand && !network_.IsServer() && !IsAskedFor(card, handCardIndex)) {
+            return EndForProtocolFault(fmt::format("it moved this player's card {} unasked", cardId));
+        }
+        controller_.TryResolveClickedCard(card);
     } catch (const std::exception& error) {
         log().Warning("[NetworkGame] Could not resolve the move of seat {}. index={}, cardId={}: {}", seat,
                       handCardIndex, cardId, error.what());
+        if (isMyHand && !network_.IsServer()) return EndForProtocolFault("it moved a card this player does not hold");
     }
     if (network_.IsServer()) {
         AckSequence(seq);
     } else {
         AcknowledgeProcessedServerRpc(seq);
     }
+}
+
+// A card of this guest's hand that it asked for, or the table where it asked for that. Each answer uses up the asking.
+bool NetworkGame::IsAskedFor(const A_CardModelBase* card, int handCardIndex) {
+    const std::set<int> asked = std::exchange(askedCardIds_, {});
+    if (!card) return false;
+    if (handCardIndex < 0) return asked.contains(-1) && card->IsInTrick();
+    A_CardModelBase* held = nullptr;
+    int index = -1;
+    return asked.contains(card->Id()) && table_.TryGetHandcardById(true, card->Id(), held, index) && held == card;
 }
 
 void NetworkGame::ReleaseNetworkPlayGuards(bool actorIsPlayer) {
@@ -498,6 +592,33 @@ Task<> NetworkGame::HandleRemoteNetworkGameEndedAsync(std::string reason) {
     if (needsPeerNow) co_await EndForLostPeer();
 }
 
+void NetworkGame::WatchPeer() {
+    peerWatch_ = loop().After(kPeerPatienceSeconds, [this, generation = generation_, answers = answersHeard_] {
+        const std::optional<DueMove> due = controller_.AwaitedMove();
+        const bool waitsForPeer = due && (!due->isPlayerTurn || (_localNetworkPlayRequestPending && !IsHost()));
+        if (generation == generation_ && answers == answersHeard_ && waitsForPeer) GiveUpOnPeer("a move");
+    });
+}
+
+// The other peer is still connected, but no longer plays.
+void NetworkGame::GiveUpOnPeer(const char* waitingFor) {
+    log().Warning("[NetworkGame] Gave up waiting for {} after {} s.", waitingFor, kPeerPatienceSeconds);
+    EndForUnfitPeer(kOpponentSilent);
+}
+
+void NetworkGame::EndForProtocolFault(const std::string& what) {
+    log().Warning("[NetworkGame] The host broke the protocol: {}.", what);
+    EndForUnfitPeer(kProtocolFault);
+}
+
+// No disconnect notice comes when this peer is the one to leave, so it also makes the player available again.
+Task<> NetworkGame::EndForUnfitPeer(std::string reason) {
+    if (_networkExitInProgress || completed_) co_return;
+    if (!peerLostReason_) peerLostReason_ = reason;
+    co_await EndForLostPeer();
+    co_await online_.challenge.ResetMyChallangeStatus();
+}
+
 bool NetworkGame::StopsForLostPeer() {
     if (!controller_.IsMatchRunning()) return false;
     // Its notice may be on its way still, or may have come before the match began.
@@ -547,6 +668,9 @@ void NetworkGame::OnMatchAborted() {
     _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
     _serverNetworkPlayPendingSeat = -1;
     selfPlayCardId_.reset();
+    requestInHand_ = {};
+    askedCardIds_.clear();
+    peerWatch_ = {};
 }
 
 void NetworkGame::ResetNetworkGameRuntimeState() {

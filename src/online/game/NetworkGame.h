@@ -6,15 +6,22 @@
 // included. Both loops shuffle with the host's seed and meet at a barrier after every shuffle and every deal.
 //
 // A peer that goes away ends the game where the loop next needs it: at a move, a seed or a barrier. A game whose last
-// move has arrived is therefore still finished and booked, on both peers, once.
+// move has arrived is therefore still finished and booked, on both peers, once. A peer that stays but stops answering
+// is taken for gone after `kPeerPatienceSeconds`.
+//
+// Neither peer trusts the other further than its part: the host keeps one request of each seat at a time and only the
+// barrier phases that lie next to its own, and a guest lets the host move its cards only as the guest asked.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "base/Signal.h"
 #include "cloud/peer/NetworkObject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameEvent.h"
@@ -32,6 +39,16 @@ public:
     static constexpr int kValidationAttempts = 90;
     static constexpr auto kOpponentLeft = "Opponent left the network game.";
     static constexpr auto kLeftNetworkGame = "Left network game.";
+    static constexpr auto kOpponentSilent = "The opponent stopped answering.";
+    static constexpr auto kProtocolFault = "The opponent's game broke the rules of the network game.";
+    // How long a peer waits for the other at a barrier, for a seed, for the other's move or for the host's answer.
+    // The PvP level has no move clock; ten minutes is far beyond a player's longest thought, a slow phone, an advert or
+    // the deal's animations. It is wall-clock time, since the other game may run at another speed.
+    static constexpr double kPeerPatienceSeconds = 10 * 60;
+    // Each rejection is a message through the server, whose allowance for the host a flood of bad requests would
+    // spend. An honest peer asks again only after an answer, a few times a second at most.
+    static constexpr double kRejectionsPerSecond = 5;
+    static constexpr double kRejectionBurst = 20;
 
     // Serves `controller` as its remote seat, and answers the online ports for the running game.
     // `updateMessageBox` is the match's info line.
@@ -49,6 +66,9 @@ public:
     Task<> HandleRemoteNetworkGameEndedAsync(std::string reason);
     // The player leaves the lobby during the game; the lobby leaves the relay afterwards.
     void AbortNetworkGameFromLobbyExit();
+    // What this peer holds on the other's behalf: requests, broadcasts and barrier phases. It stays within a few,
+    // whatever the other sends.
+    std::size_t HeldForPeer() const;
 
     // --- IRemoteSeat
     bool IsHost() const override;
@@ -88,6 +108,7 @@ private:
     void OnResolveChosenCard(int seat, int handCardIndex, int cardId, std::uint64_t seq);
     void OnRejectNetworkPlay(int seat, const std::string& reason);
     Task<> RetrySelfPlay(std::uint64_t generation);
+    bool IsAskedFor(const A_CardModelBase* card, int handCardIndex);
     Task<> WaitUntilNetworkLayoutReadyForPlayAsync(std::uint64_t generation);
 
     // Barriers
@@ -105,6 +126,11 @@ private:
     // The peer is gone and the loop has come to a place where it needs it.
     Task<> EndForLostPeer();
     bool StopsForLostPeer();
+    // The watch of the move that is due, or of this guest's request.
+    void WatchPeer();
+    void GiveUpOnPeer(const char* waitingFor);
+    void EndForProtocolFault(const std::string& what);
+    Task<> EndForUnfitPeer(std::string reason);
     void ResetNetworkGameRuntimeState();
     void Announce(const std::string& reason);
 
@@ -134,6 +160,20 @@ private:
     int _serverNetworkPlayPendingSeat = -1;
     // What self-play chose for the move that is due, to try again after a rejection.
     std::optional<int> selfPlayCardId_;
+    Task<> selfPlayRetry_;
+    // Host: the request of each seat that is being looked at, by number, or 0. An honest peer waits for the answer.
+    std::array<std::uint64_t, 2> requestInHand_{};
+    std::uint64_t lastRequest_ = 0;
+    int requestHandlers_ = 0;
+    // Host: the rejections it may still send now, and when that was worked out.
+    double rejectionBudget_ = kRejectionBurst;
+    double rejectionBudgetAt_ = 0;
+    // Guest: the cards it has asked for in the move that is due, -1 for the table.
+    std::set<int> askedCardIds_;
+    // Counts the host's answers, so that a watch can tell whether the wait it watches is still the same.
+    std::uint64_t answersHeard_ = 0;
+    Connection peerWatch_;
+    std::optional<double> seedAwaitedSince_;
 
     // Barriers
     int _networkLayoutReadyPhase = 0;

@@ -105,10 +105,21 @@ Task<> LobbyManager::JoinAnyOrCreate(std::string preferredCreatorId) {
         // A push challenge may have been accepted meanwhile, and its lobby is the one to stay in.
         if (CurrentLobby()) break;
         if (lobby.Value(KeyLobbyStatus) != ToString(LobbyStatusValues::open) || lobby.AvailableSlots() <= 0) continue;
+        if (!CouldHaveCreated(lobby)) continue;
         log().Info("[Lobby] {} has {} free slots.", lobby.name, lobby.AvailableSlots());
         co_await JoinLobby(lobby.id, lobby.name);
     }
     if (!CurrentLobby()) co_await CreateOwnLobbyAsync();
+}
+
+// A lobby of more seats, or one dressed up as ours, would put strangers beside a challenge: each member reads the join
+// code that the host publishes. So the start-up joins only the shape that CreateOwnLobbyAsync makes. The lobby list
+// still joins any lobby that the player picks.
+bool LobbyManager::CouldHaveCreated(const Lobby& lobby) const {
+    const wire::LobbyData shape = CreateLobbyData(online_, playerName);
+    const bool hasEveryKey =
+        std::ranges::all_of(shape, [&](const auto& entry) { return lobby.data.contains(entry.first); });
+    return lobby.maxPlayers == maxPlayerSlots && hasEveryKey && lobby.Value(KeyCreatorId) == lobby.ownerId;
 }
 
 Task<> LobbyManager::CreateOwnLobbyAsync() {

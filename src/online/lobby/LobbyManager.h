@@ -77,6 +77,7 @@ private:
     // The lobby created by `preferredCreatorId` first, if it is open.
     Task<> JoinAnyOrCreate(std::string preferredCreatorId = "");
     Task<> FindLobbyAgainAsync(std::string formerOwnerId);
+    bool CouldHaveCreated(const wire::Lobby& lobby) const;
     void Enter(wire::Lobby lobby, bool isMine);
     Task<> DeleteOrLeave(std::string lobbyId);
     Task<> TearDown();

@@ -69,8 +69,11 @@ void RelayService::Connect(const Caller& caller, const wire::ConnectToHost& requ
     allocation.guests[peerId] = caller.playerId;
     allocation.expiry.Disconnect();
     seats_[caller.playerId] = {&allocation, peerId};
-    context_.sessions.Send(allocation.hostId,
-                           RelayNotice{allocation.id, RelayNotice::kConnected, peerId, request.data});
+    context_.sessions.Send(allocation.hostId, RelayNotice{.allocationId = allocation.id,
+                                                          .kind = RelayNotice::kConnected,
+                                                          .peerId = peerId,
+                                                          .data = request.data,
+                                                          .playerId = caller.playerId});
 }
 
 void RelayService::Send(const Caller& caller, const wire::SendPacket& request) {

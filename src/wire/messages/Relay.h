@@ -86,7 +86,10 @@ struct RelayNotice {
     std::uint64_t peerId = 0;
     std::string data;
     std::string reason;
+    // With `connected`: the guest's player id, as the guest signed in. The host approves by it, since anybody in the
+    // host's lobby may know the join code.
+    std::string playerId;
 };
-VANTOR_RECORD(RelayNotice, allocationId, kind, peerId, data, reason)
+VANTOR_RECORD(RelayNotice, allocationId, kind, peerId, data, reason, playerId)
 
 }  // namespace vantor::wire
