@@ -172,6 +172,18 @@ TEST_F(Economy, AnUnreadableFileOfSettlementsIsSetAside) {
     EXPECT_TRUE(test.log.Has("holds a settlement that cannot be sent"));
 }
 
+// Bets that cannot be read now may be read at the next start: nothing of this run writes over them.
+TEST_F(Economy, AFileOfSettlementsThatCannotBeReadIsNeverWrittenOver) {
+    const std::string earlier = R"({"pending": [{"id": "a", "amount": 30}]})";
+    anna.ownFiles.contents[BetSettlements::FileName] = earlier;
+    anna.ownFiles.failReads = true;
+    EconomyManager unread{anna.services, profile, [] { return nullptr; }};
+    anna.ownFiles.failReads = false;
+    test.Await(unread.SettleBetAsync(20));
+    EXPECT_EQ(anna.ownFiles.contents[BetSettlements::FileName], earlier);
+    EXPECT_TRUE(test.log.Has("is left as it is"));
+}
+
 TEST_F(Economy, CurrencyWritesRefuseWhatIsNoCurrency) {
     const auto failure = [&](Task<std::int64_t> task) {
         try {

@@ -84,10 +84,17 @@ void BetSettlements::Load() {
         log.Error("[EconomyManager] {} cannot be read: {}", FileName, error.what());
     }
     file_ = {};
-    if (text) SetAside(*text);
+    // Without a text the file could not be read at all.
+    leaveFileAlone_ = !text || !SetAside(*text);
 }
 
 void BetSettlements::Save() const {
+    if (leaveFileAlone_) {
+        return loop().log().Error(
+            "[EconomyManager] {} is left as it is, as it could not be read or kept aside; the "
+            "bets of this run are kept in memory only.",
+            FileName);
+    }
     try {
         services_.runtime.files.Write(FileName, DumpJson(ToJson(file_)));
     } catch (const std::exception& error) {
@@ -97,7 +104,7 @@ void BetSettlements::Save() const {
 }
 
 // Nothing is sent from a damaged file, and nothing overwrites it either: it stays for a person to look at.
-void BetSettlements::SetAside(const std::string& content) const {
+bool BetSettlements::SetAside(const std::string& content) const {
     Files& files = services_.runtime.files;
     try {
         std::string name;
@@ -107,8 +114,10 @@ void BetSettlements::SetAside(const std::string& content) const {
         } while (files.Exists(name));
         files.Write(name, content);
         loop().log().Warning("[EconomyManager] The unreadable settlements are kept as {}", files.PathOf(name));
+        return true;
     } catch (const std::exception& error) {
         loop().log().Error("[EconomyManager] Setting the unreadable settlements aside failed: {}", error.what());
+        return false;
     }
 }
 

@@ -48,7 +48,7 @@ public:
 private:
     void Load();
     void Save() const;
-    void SetAside(const std::string& content) const;
+    bool SetAside(const std::string& content) const;
     Task<> RetryLater();
 
     cloud::Services& services_;
@@ -56,6 +56,8 @@ private:
     PendingSettlementsFile file_;
     Semaphore sending_;
     bool retryScheduled_ = false;
+    // Set when the file could be neither read nor kept aside: the bets in it are never written over in this run.
+    bool leaveFileAlone_ = false;
 };
 
 }  // namespace vantor
