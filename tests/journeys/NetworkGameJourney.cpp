@@ -64,6 +64,15 @@ struct NetworkGameJourney : testing::Test {
         return player.app().model.isNetworkGame && player.app().game.gameController->IsMatchRunning();
     }
     static bool Idle(const Player& player) { return !player.app().game.gameController->IsMatchRunning(); }
+    // After a game that ended early: both have left the relay and may be challenged again.
+    void ExpectBothAvailableAgain() {
+        for (const Player* player : {&anna, &ben}) {
+            OnlinePlay& online = *player->app().game.online;
+            EXPECT_TRUE(world.RunUntil([&] { return !online.relay.Network().IsListening(); }, 10));
+            EXPECT_TRUE(
+                world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
+        }
+    }
     static int Rating(const Player& player) { return player.app().identity.Identity().ELOPvP32A; }
     static void CountGames(Player& player, int& games) {
         App& app = player.app();
@@ -328,11 +337,7 @@ TEST_P(PeerFallsSilent, EndsTheGameForBothAfterTheirPatience) {
               std::string::npos);
     anna->Until("InfoBox", NetworkGame::kOpponentSilent, 5);
     EXPECT_EQ(games, 0);
-    for (const Player* player : {&anna, &ben}) {
-        OnlinePlay& online = *player->app().game.online;
-        EXPECT_TRUE(world.RunUntil([&] { return !online.relay.Network().IsListening(); }, 10));
-        EXPECT_TRUE(world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
-    }
+    ExpectBothAvailableAgain();
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, PeerFallsSilent, testing::Bool());
@@ -377,11 +382,7 @@ TEST_P(HostMovesTheGuestsCards, EndsTheGameAsAFault) {
     ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
     anna->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
     EXPECT_EQ(games, 0);
-    for (const Player* player : {&anna, &ben}) {
-        OnlinePlay& online = *player->app().game.online;
-        EXPECT_TRUE(world.RunUntil([&] { return !online.relay.Network().IsListening(); }, 10));
-        EXPECT_TRUE(world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
-    }
+    ExpectBothAvailableAgain();
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostMovesTheGuestsCards,

@@ -168,7 +168,7 @@ TEST_F(Economy, AnUnreadableFileOfSettlementsIsSetAside) {
     anna.ownFiles.contents[BetSettlements::FileName] = R"({"pending": [{"id": "a", "amount": 99999999999}]})";
     EconomyManager damaged{anna.services, profile, [] { return nullptr; }};
     EXPECT_TRUE(damaged.PendingSettlements().empty());
-    EXPECT_TRUE(anna.ownFiles.Exists("economy/settlements.unreadable-1.json"));
+    EXPECT_TRUE(anna.ownFiles.Exists("economy/settlements.unreadable-1.bak"));
     EXPECT_TRUE(test.log.Has("holds a settlement that cannot be sent"));
 }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/Runtime.h"
@@ -430,14 +428,10 @@ bool NetworkGame::TryResolveNetworkCardRequest(bool isPlayerSeat, int handCardIn
 // Beyond what an honest peer could ask, a bad request goes unanswered: the host's own messages to the server are
 // bounded, and a peer that floods it must not spend them.
 void NetworkGame::Reject(int seat, const std::string& reason) {
-    const double now = loop().clock().Now();
-    rejectionBudget_ = std::min(kRejectionBurst, rejectionBudget_ + (now - rejectionBudgetAt_) * kRejectionsPerSecond);
-    rejectionBudgetAt_ = now;
-    if (rejectionBudget_ < 1) {
+    if (!rejections_.Take(loop().clock().Now(), kRejectionsPerMinute)) {
         return log().Warning("[NetworkGame] Leaving a move of seat {} unanswered, one of too many bad ones: {}", seat,
                              reason);
     }
-    rejectionBudget_ -= 1;
     log().Warning("[NetworkGame] Rejecting a move of seat {}: {}", seat, reason);
     RejectNetworkPlayClientRpc(seat, reason);
 }

@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 
+#include "base/Allowance.h"
 #include "base/Signal.h"
 #include "cloud/peer/NetworkObject.h"
 #include "engine/scene/Component.h"
@@ -47,8 +48,7 @@ public:
     static constexpr double kPeerPatienceSeconds = 10 * 60;
     // Each rejection is a message through the server, whose allowance for the host a flood of bad requests would
     // spend. An honest peer asks again only after an answer, a few times a second at most.
-    static constexpr double kRejectionsPerSecond = 5;
-    static constexpr double kRejectionBurst = 20;
+    static constexpr int kRejectionsPerMinute = 300;
 
     // Serves `controller` as its remote seat, and answers the online ports for the running game.
     // `updateMessageBox` is the match's info line.
@@ -165,9 +165,8 @@ private:
     std::array<std::uint64_t, 2> requestInHand_{};
     std::uint64_t lastRequest_ = 0;
     int requestHandlers_ = 0;
-    // Host: the rejections it may still send now, and when that was worked out.
-    double rejectionBudget_ = kRejectionBurst;
-    double rejectionBudgetAt_ = 0;
+    // Host: the rejections it may still send.
+    Allowance rejections_;
     // Guest: the cards it has asked for in the move that is due, -1 for the table.
     std::set<int> askedCardIds_;
     // Counts the host's answers, so that a watch can tell whether the wait it watches is still the same.

@@ -1,39 +1,13 @@
-// How much one client may ask of the server: so much a minute, in bursts of up to a minute's worth.
-//
-// A bucket that holds a minute's worth and fills up again evenly, so that a player's burst at start-up costs nothing
-// later, while a client that asks without pause gets its share of a minute and no more.
+// One allowance for each address of the server's clients: see base/Allowance.h for one of them.
 #pragma once
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 
+#include "base/Allowance.h"
+
 namespace vantor::server {
-
-class Allowance {
-public:
-    // Takes one unless the allowance is used up. A limit of 0 is none.
-    bool Take(double now, int perMinute) {
-        if (perMinute == 0) return true;
-        Refill(now, perMinute);
-        if (used_ + 1 > perMinute) return false;
-        used_ += 1;
-        return true;
-    }
-
-    // Whether it has filled up again, and so need not be kept.
-    bool IsFull(double now, int perMinute) const { return UsedAt(now, perMinute) == 0; }
-
-private:
-    double UsedAt(double now, int perMinute) const { return std::max(0.0, used_ - (now - since_) * perMinute / 60); }
-    void Refill(double now, int perMinute) {
-        used_ = UsedAt(now, perMinute);
-        since_ = now;
-    }
-
-    double used_ = 0;
-    double since_ = 0;
-};
 
 // One allowance for each address. Those that have filled up again are forgotten, so a stream of addresses that each
 // ask once holds no more than a minute of them.

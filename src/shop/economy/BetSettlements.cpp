@@ -1,11 +1,10 @@
 #include "shop/economy/BetSettlements.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <limits>
 
 #include "base/Crypto.h"
+#include "base/Files.h"
 #include "base/Json.h"
 #include "cloud/Services.h"
 
@@ -107,12 +106,7 @@ void BetSettlements::Save() const {
 bool BetSettlements::SetAside(const std::string& content) const {
     Files& files = services_.runtime.files;
     try {
-        std::string name;
-        int number = 0;
-        do {
-            name = fmt::format("economy/settlements.unreadable-{}.json", ++number);
-        } while (files.Exists(name));
-        files.Write(name, content);
+        const std::string name = vantor::SetAside(files, FileName, content);
         loop().log().Warning("[EconomyManager] The unreadable settlements are kept as {}", files.PathOf(name));
         return true;
     } catch (const std::exception& error) {

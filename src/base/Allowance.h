@@ -1,0 +1,36 @@
+// How much one side may ask of another: so much a minute, in bursts of up to a minute's worth.
+//
+// A bucket that holds a minute's worth and fills up again evenly, so that a burst at start-up costs nothing later,
+// while one that asks without pause gets its share of a minute and no more.
+#pragma once
+
+#include <algorithm>
+
+namespace vantor {
+
+class Allowance {
+public:
+    // Takes one unless the allowance is used up. A limit of 0 is none.
+    bool Take(double now, int perMinute) {
+        if (perMinute == 0) return true;
+        Refill(now, perMinute);
+        if (used_ + 1 > perMinute) return false;
+        used_ += 1;
+        return true;
+    }
+
+    // Whether it has filled up again, and so need not be kept.
+    bool IsFull(double now, int perMinute) const { return UsedAt(now, perMinute) == 0; }
+
+private:
+    double UsedAt(double now, int perMinute) const { return std::max(0.0, used_ - (now - since_) * perMinute / 60); }
+    void Refill(double now, int perMinute) {
+        used_ = UsedAt(now, perMinute);
+        since_ = now;
+    }
+
+    double used_ = 0;
+    double since_ = 0;
+};
+
+}  // namespace vantor
