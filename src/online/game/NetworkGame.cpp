@@ -163,14 +163,12 @@ void NetworkGame::ResetNetworkLayoutReadiness() {
     peerWatch_ = {};
     seedAwaitedSince_.reset();
     CompletePendingNetworkBroadcasts();
-    CompletePendingNetworkLayoutReadiness();
-    _networkLayoutReadyPhase = 0;
-    _networkLayoutReadyForPlay = true;
+    barriers_.Reset();
 }
 
 std::size_t NetworkGame::HeldForPeer() const {
     return static_cast<std::size_t>(requestHandlers_) + _pendingBroadcasts.size() + _acksRemaining.size() +
-           _networkLayoutReadyClients.size() + _networkLayoutServerWaiters.size() + _networkLayoutReleaseWaiters.size();
+           barriers_.Held();
 }
 
 // --- Seeds
@@ -199,83 +197,49 @@ void NetworkGame::HostSendDeckSeed() {
 Task<> NetworkGame::WaitForNetworkLayoutReadyAsync(std::string phaseName) {
     if (StopsForLostPeer()) co_return;
     if (!network_.IsListening()) {
-        _networkLayoutReadyForPlay = true;
+        barriers_.Skip();
         co_return;
     }
-    const int phase = ++_networkLayoutReadyPhase;
-    _networkLayoutReadyForPlay = false;
+    Task<bool> released = barriers_.Begin();
+    const int phase = barriers_.Phase();
     log().Info("[NetworkGame] Waiting at barrier {} ({}). host={}", phase, phaseName, BoolText(IsHost()));
-    Task<bool> released;
     if (network_.IsServer()) {
-        released = GetNetworkLayoutServerWaiter(phase).GetTask();
         MarkNetworkLayoutReady(phase, network_.LocalClientId(), phaseName);
     } else {
-        released = GetNetworkLayoutReleaseWaiter(phase).GetTask();
         ReportNetworkLayoutReadyServerRpc(phase, phaseName);
     }
     peerWatch_ = loop().After(kPeerPatienceSeconds, [this, generation = generation_, phase] {
-        if (generation == generation_ && phase == _networkLayoutReadyPhase && !_networkLayoutReadyForPlay) {
+        if (generation == generation_ && phase == barriers_.Phase() && !barriers_.ReadyForPlay()) {
             GiveUpOnPeer("a barrier");
         }
     });
     const bool passed = co_await released;
     peerWatch_ = {};
-    _networkLayoutReadyForPlay = true;
     // What is left of this phase and the ones before, such as a late report, can change nothing.
-    const auto forget = [phase](auto& byPhase) { byPhase.erase(byPhase.begin(), byPhase.upper_bound(phase)); };
-    forget(_networkLayoutServerWaiters);
-    forget(_networkLayoutReleaseWaiters);
-    forget(_networkLayoutReadyClients);
+    barriers_.Passed(phase);
     log().Info("[NetworkGame] Barrier {} ({}) {}.", phase, phaseName, passed ? "released" : "cancelled");
 }
 
 void NetworkGame::MarkNetworkLayoutReady(int phase, ClientId clientId, const std::string& phaseName) {
     if (!network_.IsServer()) return;
-    // A phase that this host has passed, or that lies far ahead of it, comes from no honest peer.
-    if (phase < _networkLayoutReadyPhase || phase > _networkLayoutReadyPhase + 2) {
+    if (!barriers_.Report(phase, clientId)) {
         return log().Warning("[NetworkGame] Ignoring a report of barrier {} from client {}.", phase, clientId);
     }
-    std::set<ClientId>& ready = _networkLayoutReadyClients[phase];
-    ready.insert(clientId);
     const std::size_t connected = network_.ConnectedClientIds().size();
-    log().Info("[NetworkGame] Barrier {} ({}): client {} is ready, {} of {}.", phase, phaseName, clientId, ready.size(),
-               connected);
-    if (ready.size() < connected || phase != _networkLayoutReadyPhase) return;
-    GetNetworkLayoutServerWaiter(phase).TrySetResult(true);
-    ReleaseNetworkLayoutReadyClientRpc(phase, phaseName);
+    log().Info("[NetworkGame] Barrier {} ({}): client {} is ready, {} of {}.", phase, phaseName, clientId,
+               barriers_.ReportedBy(phase), connected);
+    if (barriers_.ReleaseIfComplete(phase, connected)) ReleaseNetworkLayoutReadyClientRpc(phase, phaseName);
 }
 
-// The host releases a phase only once this peer has reported it, so any other phase is not honest and is not kept.
 void NetworkGame::OnReleaseNetworkLayoutReady(int phase, const std::string& phaseName) {
-    if (phase != _networkLayoutReadyPhase) {
-        return log().Warning("[NetworkGame] Ignoring a release of barrier {} at barrier {}.", phase,
-                             _networkLayoutReadyPhase);
+    if (!barriers_.Release(phase)) {
+        return log().Warning("[NetworkGame] Ignoring a release of barrier {} at barrier {}.", phase, barriers_.Phase());
     }
-    if (const auto waiter = _networkLayoutReleaseWaiters.find(phase); waiter != _networkLayoutReleaseWaiters.end()) {
-        waiter->second.TrySetResult(true);
-    }
-    _networkLayoutReadyForPlay = true;
     log().Info("[NetworkGame] Released barrier {} ({}).", phase, phaseName);
 }
 
-CompletionSource<bool> NetworkGame::GetNetworkLayoutServerWaiter(int phase) {
-    return _networkLayoutServerWaiters[phase];
-}
-
-CompletionSource<bool> NetworkGame::GetNetworkLayoutReleaseWaiter(int phase) {
-    return _networkLayoutReleaseWaiters[phase];
-}
-
-void NetworkGame::CompletePendingNetworkLayoutReadiness() {
-    for (auto* waiters : {&_networkLayoutServerWaiters, &_networkLayoutReleaseWaiters}) {
-        for (const auto& [phase, waiter] : std::exchange(*waiters, {})) waiter.TrySetResult(false);
-    }
-    _networkLayoutReadyClients.clear();
-    _networkLayoutReadyForPlay = true;
-}
-
 Task<> NetworkGame::WaitUntilNetworkLayoutReadyForPlayAsync(std::uint64_t generation) {
-    while (!_networkLayoutReadyForPlay && generation == generation_) co_await loop().NextFrame();
+    while (!barriers_.ReadyForPlay() && generation == generation_) co_await loop().NextFrame();
 }
 
 // --- Moves
@@ -353,19 +317,19 @@ Task<> NetworkGame::HandlePlayRequestOnServer(int seat, int handCardIndex, int c
     });
 
     const std::uint64_t generation = generation_;
-    const bool duringBarrier = !_networkLayoutReadyForPlay;
+    const bool duringBarrier = !barriers_.ReadyForPlay();
     co_await WaitUntilNetworkLayoutReadyForPlayAsync(generation);
     if (generation != generation_ || !controller_.IsMatchRunning()) co_return;
     if (SeatOfClient(senderClientId) != seat) co_return Reject(seat, "Sender does not own requested seat.");
     if (duringBarrier) co_return Reject(seat, "Not this seat's turn.");
 
-    const int phase = _networkLayoutReadyPhase;
+    const int phase = barriers_.Phase();
     NetworkCardRequestResult result;
     std::string reason = WhyNotAcceptable(seat, handCardIndex, cardId, result);
     for (int attempt = 1; !reason.empty() && attempt < kValidationAttempts; ++attempt) {
         co_await loop().NextFrame();
         if (generation != generation_) co_return;
-        if (phase != _networkLayoutReadyPhase) break;
+        if (phase != barriers_.Phase()) break;
         reason = WhyNotAcceptable(seat, handCardIndex, cardId, result);
     }
     if (!reason.empty()) co_return Reject(seat, reason);
@@ -561,7 +525,7 @@ Task<> NetworkGame::CompleteAsync(std::string reason) {
     log().Info("[NetworkGame] {}", reason);
     if (network_.IsServer() && !peerLostReason_) NotifyNetworkGameCompletedClientRpc(reason);
     // The host's notice follows its last move, so a loop that still waits for the peer has lost step with it.
-    if (controller_.IsMatchRunning() && (controller_.AwaitedMove() || !_networkLayoutReadyForPlay)) {
+    if (controller_.IsMatchRunning() && (controller_.AwaitedMove() || !barriers_.ReadyForPlay())) {
         controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
     }
     // Any other loop is finishing its last trick. The reset publishes the player's rating for the next opponent, so
@@ -582,7 +546,7 @@ Task<> NetworkGame::HandleRemoteNetworkGameEndedAsync(std::string reason) {
     peerLostReason_ = reason;
     log().Info("[NetworkGame] The other peer is gone: {}", reason);
     // The loop goes on while it has all it needs: the last move may have arrived.
-    const bool needsPeerNow = !controller_.IsMatchRunning() || controller_.AwaitedMove() || !_networkLayoutReadyForPlay;
+    const bool needsPeerNow = !controller_.IsMatchRunning() || controller_.AwaitedMove() || !barriers_.ReadyForPlay();
     if (needsPeerNow) co_await EndForLostPeer();
 }
 
@@ -658,7 +622,7 @@ void NetworkGame::AbortNetworkGameFromLobbyExit() {
 void NetworkGame::OnMatchAborted() {
     ++generation_;
     CompletePendingNetworkBroadcasts();
-    CompletePendingNetworkLayoutReadiness();
+    barriers_.CancelAll();
     _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
     _serverNetworkPlayPendingSeat = -1;
     selfPlayCardId_.reset();
@@ -673,9 +637,7 @@ void NetworkGame::ResetNetworkGameRuntimeState() {
     gm.ShufflingSeed = 0;
     _localNetworkPlayRequestPending = _serverNetworkPlayPending = false;
     _serverNetworkPlayPendingSeat = -1;
-    CompletePendingNetworkLayoutReadiness();
-    _networkLayoutReadyPhase = 0;
-    _networkLayoutReadyForPlay = true;
+    barriers_.Reset();
 }
 
 void NetworkGame::Announce(const std::string& reason) {

@@ -27,6 +27,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameEvent.h"
 #include "match/IRemoteSeat.h"
+#include "online/game/LayoutBarriers.h"
 
 namespace vantor {
 
@@ -114,9 +115,6 @@ private:
     // Barriers
     void MarkNetworkLayoutReady(int phase, cloud::ClientId clientId, const std::string& phaseName);
     void OnReleaseNetworkLayoutReady(int phase, const std::string& phaseName);
-    CompletionSource<bool> GetNetworkLayoutServerWaiter(int phase);
-    CompletionSource<bool> GetNetworkLayoutReleaseWaiter(int phase);
-    void CompletePendingNetworkLayoutReadiness();
 
     // The end
     // The client's completion may begin with this, before its own loop has booked the result.
@@ -174,12 +172,7 @@ private:
     Connection peerWatch_;
     std::optional<double> seedAwaitedSince_;
 
-    // Barriers
-    int _networkLayoutReadyPhase = 0;
-    bool _networkLayoutReadyForPlay = true;
-    std::map<int, std::set<cloud::ClientId>> _networkLayoutReadyClients;
-    std::map<int, CompletionSource<bool>> _networkLayoutServerWaiters;
-    std::map<int, CompletionSource<bool>> _networkLayoutReleaseWaiters;
+    LayoutBarriers barriers_;
 
     // The end
     bool _networkExitInProgress = false;
