@@ -343,8 +343,8 @@ TEST(ShopJourney, APurchaseWithoutAnAnswerSaysSoAndShowsWhatTheServerHolds) {
         return std::nullopt;
     };
     anna->Tap("BuyHintSmall");
-    ASSERT_TRUE(world.RunUntil([&] { return anna->Visible("PurchaseNotice"); }, 60));
-    EXPECT_EQ(anna->Text("PurchaseNotice"), EconomyShopButton::kServerOutOfReach);
+    // As a script waits for it: the notice line is there all along, laid out empty until it has something to say.
+    anna->Until("PurchaseNotice", EconomyShopButton::kServerOutOfReach, 60);
 }
 
 TEST(ShopJourney, TooLittleGoldOrACancelledSheetChangesNothingAndWeeksWithoutAdsAddUp) {

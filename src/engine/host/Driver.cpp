@@ -178,11 +178,15 @@ void Driver::Wait(double seconds) {
 void Driver::Until(std::string_view name, std::string_view text, double limitSeconds) {
     const auto giveUpAt = std::chrono::steady_clock::now() + kRealPatience;
     bool found = false;
-    // Finding the object walks the whole scene; it is not repeated while the scene's objects stay as they are.
+    // Finding the object walks the whole scene, so it is not repeated each frame while the scene's objects stay as
+    // they are. An object that is there but laid out empty, such as a label that collapses without text, may show
+    // without any change of them, so one not found yet is looked for again now and then.
     std::optional<std::uint64_t> searchedAt;
+    int framesSinceSearch = 0;
     SceneObject* object = nullptr;
     const auto isOver = [&] {
-        if (std::exchange(searchedAt, scene_.StructureVersion()) != scene_.StructureVersion()) object = Find(name);
+        const bool changed = std::exchange(searchedAt, scene_.StructureVersion()) != scene_.StructureVersion();
+        if (changed || (!object && ++framesSinceSearch % kFramesBetweenSearches == 0)) object = Find(name);
         found = object && Contains(TextOf(*object), text);
         return found || scene_.IsQuitRequested() || std::chrono::steady_clock::now() > giveUpAt;
     };

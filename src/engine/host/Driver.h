@@ -31,6 +31,8 @@ public:
     using RunUntil = std::function<bool(const std::function<bool()>& condition, double limitSeconds)>;
 
     static constexpr double kPatienceSeconds = 3600;
+    // How often `Until` looks again for an object that it has not found while the scene's objects stayed the same.
+    static constexpr int kFramesBetweenSearches = 10;
 
     Driver(Scene& scene, HeadlessDevice& device, RunUntil runUntil);
 
