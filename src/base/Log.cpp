@@ -29,9 +29,10 @@ LogSink MakeSink(spdlog::sink_ptr target, LogLevel lowest, const char* pattern) 
     logger->set_error_handler([](const std::string&) {});
     return [logger](LogLevel level, std::string_view message) {
         if (!logger->should_log(ToSpdlog(level))) return;
-        // Messages quote other players, who must not be able to send commands to a terminal.
+        // Messages quote other players, who must not be able to send commands to a terminal, nor write lines of
+        // their own into the log.
         std::string printable(message);
-        std::ranges::replace_if(printable, [](unsigned char c) { return c < ' ' && c != '\n' && c != '\t'; }, '?');
+        std::ranges::replace_if(printable, [](unsigned char c) { return c < ' ' && c != '\t'; }, '?');
         logger->log(ToSpdlog(level), spdlog::string_view_t(printable));
     };
 }

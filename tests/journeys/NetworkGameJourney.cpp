@@ -1,4 +1,7 @@
 // Whole network games between two Apps and the real server, played by self-play.
+#include <algorithm>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "base/Crypto.h"
@@ -281,6 +284,8 @@ constexpr std::uint32_t kResolveChosenCard = 1677656120;
 constexpr std::uint32_t kReportLayoutReady = 1737119139;
 constexpr std::uint32_t kReleaseLayoutReady = 2953391299;
 constexpr std::uint32_t kCardClicked = 2210873715;
+constexpr std::uint32_t kReceiveDeckSeed = 3732513162;
+constexpr std::uint32_t kGameCompleted = 1393951256;
 
 // Requests that the host must refuse, and releases of barriers that the guest never reached, as fast as they come.
 TEST_F(NetworkGameJourney, WhatAPeerFloodsTheOtherWithIsNotKept) {
@@ -342,43 +347,79 @@ TEST_P(PeerFallsSilent, EndsTheGameForBothAfterTheirPatience) {
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, PeerFallsSilent, testing::Bool());
 
-// The host decides the moves, but not which of the guest's cards the guest plays. The parameter: what the host does
-// while the guest is to move.
-enum class Hostile { PlaysAnUnaskedCard, PlaysAnotherCard, ClicksTheGuestsCard };
+// The host decides the moves, but not which of the guest's cards the guest plays, nor whether it ends a trick. The
+// parameter: what the host does while the guest is to move.
+enum class Hostile {
+    PlaysAnUnaskedCard,
+    PlaysAnotherCard,
+    ClicksTheGuestsCard,
+    EndsTheTrickForTheGuest,
+    EndsTheTrickJustBeforeTheGuestsMove,
+};
 struct HostMovesTheGuestsCards : NetworkGameJourney, testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostMovesTheGuestsCards, EndsTheGameAsAFault) {
+    const Hostile hostile = GetParam();
+    const bool atTheTable = hostile == Hostile::EndsTheTrickForTheGuest;
     int games = 0;
     CountGames(anna, games);
     CountGames(ben, games);
     Connect();
     ben.app().model.SELFPLAY = false;
     const DeckView& table = *ben.app().game.dealer;
+    NetworkGame& guest = *ben.app().game.networkGame;
     const auto held = [&](int index) { return table.GetPlayerHandCardsSnapshot().at(index); };
-    // The guest is to move with two cards at least, and whatever self-play had chosen before is played.
-    const auto guestLeads = [&] {
-        return Due(ben) && Due(ben)->isPlayerTurn && !Due(ben)->mayEndTrick && held(0) && held(1);
+    // The guest is to move with two cards at least, and whatever self-play had chosen before is played. At the table,
+    // the guest may take or release the trick; until then the guest plays its first card.
+    const auto guestMoves = [&] {
+        return Due(ben) && Due(ben)->isPlayerTurn && Due(ben)->mayEndTrick == atTheTable && held(0) && held(1);
     };
-    ASSERT_TRUE(world.RunUntil(guestLeads, 600));
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            if (guestMoves()) return true;
+            const CardObjects hand = table.GetPlayerHandCardsSnapshot();
+            const auto card = std::ranges::find_if(hand, [](const A_CardModelBase* card) { return card; });
+            if (Due(ben) && Due(ben)->isPlayerTurn && card != hand.end()) guest.SubmitClickedCard(**card);
+            return false;
+        },
+        1200));
     world.RunFor(3);
-    ASSERT_TRUE(guestLeads());
+    ASSERT_TRUE(guestMoves());
 
-    const auto resolve = [&](int index) {
-        Hear(ben, 0, kResolveChosenCard, cloud::Pack(1, index, held(index)->Id(), std::uint64_t{77}));
-    };
-    switch (GetParam()) {
+    const std::uint64_t seq = 77;
+    std::string fault;
+    switch (hostile) {
         case Hostile::PlaysAnUnaskedCard:
-            resolve(0);
+            // By its place alone: the fault names the card that was moved.
+            fault = fmt::format("it moved this player's card {} unasked", held(0)->Id());
+            Hear(ben, 0, kResolveChosenCard, cloud::Pack(1, 0, -1, seq));
             break;
         case Hostile::PlaysAnotherCard:
-            ben.app().game.networkGame->SubmitClickedCard(*held(0));
-            resolve(1);
+            fault = fmt::format("it moved this player's card {} unasked", held(1)->Id());
+            guest.SubmitClickedCard(*held(0));
+            Hear(ben, 0, kResolveChosenCard, cloud::Pack(1, 1, held(1)->Id(), seq));
             break;
         case Hostile::ClicksTheGuestsCard:
+            fault = "it clicked a card for this player's move";
             Hear(ben, 0, kCardClicked, cloud::Pack(0));
+            break;
+        case Hostile::EndsTheTrickForTheGuest:
+            fault = "it moved for seat 0 while the move of seat 1 was due";
+            guest.SubmitClickedCard(*held(0));
+            Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, -1, -1, seq));
+            break;
+        case Hostile::EndsTheTrickJustBeforeTheGuestsMove:
+            // The guest leads, and the host's answer has just come: the guest is to move next, and may end the trick.
+            fault = "it moved for seat 0 while the move of seat 1 was due";
+            guest.SubmitClickedCard(*held(0));
+            ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && !Due(ben)->isPlayerTurn; }, 30));
+            ASSERT_TRUE(world.RunUntil([&] { return !Due(ben); }, 30));
+            Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, -1, -1, seq));
             break;
     }
     ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 30));
+    EXPECT_NE(ben.log.Text(LogLevel::Warning).find("The host broke the protocol: " + fault + "."), std::string::npos)
+        << ben.log.Text(LogLevel::Warning);
     ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
     anna->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
     EXPECT_EQ(games, 0);
@@ -387,7 +428,116 @@ TEST_P(HostMovesTheGuestsCards, EndsTheGameAsAFault) {
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostMovesTheGuestsCards,
                          testing::Values(Hostile::PlaysAnUnaskedCard, Hostile::PlaysAnotherCard,
-                                         Hostile::ClicksTheGuestsCard));
+                                         Hostile::ClicksTheGuestsCard, Hostile::EndsTheTrickForTheGuest,
+                                         Hostile::EndsTheTrickJustBeforeTheGuestsMove));
+
+// The guest's patience watches what it waits for, not whatever the host sends meanwhile. The parameter: a move of the
+// host's that is no move, while the guest waits for the host's move; or else a seed of 0, which is none, every 20 s
+// while the guest waits for the round's seed.
+struct HostHoldsTheGuest : NetworkGameJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(HostHoldsTheGuest, WithWhatDoesNotCountNoLongerThanItsPatience) {
+    const bool withSeeds = GetParam();
+    int games = 0;
+    CountGames(anna, games);
+    CountGames(ben, games);
+    if (withSeeds) Mute(anna, kReceiveDeckSeed);
+    Connect();
+    double waitingSince = world.host.clock.Now();
+    if (withSeeds) {
+        for (int tick = 0; tick * 20 < 2 * NetworkGame::kPeerPatienceSeconds && !Idle(ben); ++tick) {
+            Hear(ben, 0, kReceiveDeckSeed, cloud::Pack(0));
+            world.RunFor(20);
+        }
+    } else {
+        // The host no longer plays, and the guest waits for its move.
+        anna.app().model.SELFPLAY = false;
+        ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && !Due(ben)->isPlayerTurn && Due(anna); }, 1200));
+        waitingSince = world.host.clock.Now();
+        world.RunFor(0.5 * NetworkGame::kPeerPatienceSeconds);
+        Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, 9, -1, std::uint64_t{99}));
+        ASSERT_NE(ben.log.Text(LogLevel::Warning).find("Could not resolve the move of seat 0. index=9"),
+                  std::string::npos);
+        world.RunUntil([&] { return Idle(ben); }, NetworkGame::kPeerPatienceSeconds);
+    }
+    ASSERT_TRUE(Idle(ben));
+    EXPECT_LE(world.host.clock.Now() - waitingSince, NetworkGame::kPeerPatienceSeconds + 20);
+    EXPECT_NE(ben.log.Text(LogLevel::Warning)
+                  .find(withSeeds ? "Gave up waiting for the deck seed" : "Gave up waiting for a move"),
+              std::string::npos);
+    ben->Until("InfoBox", NetworkGame::kOpponentSilent, 5);
+    EXPECT_EQ(games, 0);
+    ExpectBothAvailableAgain();
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostHoldsTheGuest, testing::Bool());
+
+// The host says the game is over while the guest still has a move to make. The guest's game ends then, without a
+// result, and its player is back at the menu and may be challenged again. The parameter: the notice comes while the
+// guest is to move; or else between two moves, and then the host goes.
+struct HostEndsTheGameEarly : NetworkGameJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(HostEndsTheGameEarly, TakesTheGuestBackToTheMenu) {
+    const bool thenGoes = GetParam();
+    int games = 0;
+    CountGames(ben, games);
+    const int benBefore = Rating(ben);
+    Connect();
+    if (thenGoes) {
+        ASSERT_TRUE(world.RunUntil([&] { return Due(ben).has_value(); }, 600));
+        ASSERT_TRUE(world.RunUntil([&] { return !Due(ben); }, 600));
+    } else {
+        ben.app().model.SELFPLAY = false;
+        ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && Due(ben)->isPlayerTurn; }, 600));
+        world.RunFor(3);
+    }
+    ASSERT_FALSE(ben->Visible("btnStartGame"));
+    Hear(ben, 0, kGameCompleted, cloud::Pack(std::optional<std::string>("Network game completed.")));
+    if (thenGoes) anna.Kill();
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(ben); }, 30));
+    ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
+    ben->Until("btnStartGame", "", 5);
+    EXPECT_FALSE(ben.app().model.isNetworkGame);
+    EXPECT_EQ(games, 0);
+    EXPECT_EQ(Rating(ben), benBefore);
+    OnlinePlay& online = *ben.app().game.online;
+    EXPECT_TRUE(world.RunUntil([&] { return !online.relay.Network().IsListening(); }, 10));
+    EXPECT_TRUE(world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
+    if (!thenGoes) anna->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostEndsTheGameEarly, testing::Bool());
+
+// A click that the game cannot take says why in the log, and sends nothing.
+TEST_F(NetworkGameJourney, AClickOutOfPlaceSaysWhyItIsIgnored) {
+    Connect();
+    ben.app().model.SELFPLAY = false;
+    const DeckView& table = *ben.app().game.dealer;
+    NetworkGame& guest = *ben.app().game.networkGame;
+    const auto held = [&](int index) { return table.GetPlayerHandCardsSnapshot().at(index); };
+    const auto guestLeads = [&] {
+        return Due(ben) && Due(ben)->isPlayerTurn && !Due(ben)->mayEndTrick && held(0) && held(1);
+    };
+    ASSERT_TRUE(world.RunUntil(guestLeads, 1200));
+    const auto ignored = [&](const std::string& because) {
+        return ben.log.Text(LogLevel::Warning).find("[NetworkGame] Ignoring local click because " + because) !=
+               std::string::npos;
+    };
+    // A second click while the first one's answer is on its way.
+    guest.SubmitClickedCard(*held(0));
+    guest.SubmitClickedCard(*held(1));
+    EXPECT_TRUE(ignored("a network play request is already pending."));
+    // The card is on its way to the table, and the turn has not passed yet.
+    ASSERT_TRUE(world.RunUntil([&] { return !Due(ben); }, 30));
+    ASSERT_TRUE(ben.app().model.Player.isMyTurn);
+    guest.SubmitClickedCard(*held(1));
+    EXPECT_TRUE(ignored("no network card wait is active."));
+    // The host is to answer.
+    ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && !Due(ben)->isPlayerTurn; }, 30));
+    guest.SubmitClickedCard(*held(1));
+    EXPECT_TRUE(ignored("it is not this client's turn."));
+    EXPECT_EQ(anna.log.Text(LogLevel::Warning).find("Rejecting a move of seat 1"), std::string::npos);
+}
 
 // The parameter: whether the host is the one that goes.
 struct PeerKilled : NetworkGameJourney, testing::WithParamInterface<bool> {};

@@ -60,7 +60,8 @@ NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckVi
                                                      [this](ClientId, int seed) {
                                                          log().Info("[DeckSync] Received deck seed {}.", seed);
                                                          Model().ShufflingSeed = seed;
-                                                         seedAwaitedSince_.reset();
+                                                         // A seed of 0 is none, and the wait for one goes on.
+                                                         if (seed != 0) seedAwaitedSince_.reset();
                                                      })),
       ReportNetworkLayoutReadyServerRpc(
           object_.Register<int, Text>(1737119139, "ReportNetworkLayoutReadyServerRpc", CallPermission::AnyPeerToHost,
@@ -141,6 +142,10 @@ int NetworkGame::LocalSeatIndex() const {
     return network_.IsServer() ? 0 : 1;
 }
 
+int NetworkGame::SeatOf(bool isPlayer) const {
+    return isPlayer ? LocalSeatIndex() : 1 - LocalSeatIndex();
+}
+
 int NetworkGame::SeatOfClient(ClientId clientId) const {
     return clientId == network_.LocalClientId() ? 0 : 1;
 }
@@ -160,6 +165,7 @@ void NetworkGame::ResetNetworkLayoutReadiness() {
     selfPlayCardId_.reset();
     requestInHand_ = {};
     askedCardIds_.clear();
+    earlyMove_.reset();
     peerWatch_ = {};
     seedAwaitedSince_.reset();
     CompletePendingNetworkBroadcasts();
@@ -245,6 +251,16 @@ Task<> NetworkGame::WaitUntilNetworkLayoutReadyForPlayAsync(std::uint64_t genera
 // --- Moves
 
 void NetworkGame::OnMoveDue(DueMove move) {
+    if (const std::optional<EarlyMove> early = std::exchange(earlyMove_, std::nullopt)) {
+        if (early->forPlayer != move.isPlayerTurn) {
+            return EndForProtocolFault(fmt::format("it moved for seat {} while the move of seat {} was due",
+                                                   SeatOf(early->forPlayer), SeatOf(move.isPlayerTurn)));
+        }
+        log().Info("[NetworkGame] Consuming pending authoritative card in {}. card={}",
+                   move.isPlayerTurn ? "WaitForCardClick" : "WaitForNetworkCardClick", early->card->Name());
+        controller_.TryResolveClickedCard(early->card);
+        if (!controller_.AwaitedMove()) return;
+    }
     if (!StopsForLostPeer() && !move.isPlayerTurn) WatchPeer();
 }
 
@@ -254,11 +270,11 @@ void NetworkGame::SubmitClickedCard(A_CardModelBase& card) {
     const bool isInHand = !card.IsInTrick() && table_.TryGetHandcardById(true, card.Id(), held, handCardIndex);
     const std::optional<DueMove> due = controller_.AwaitedMove();
     if (!IsLocalPlayerTurnInNetworkGame()) {
-        log().Warning("[NetworkGame] Click ignored: it is not the local player's turn.");
+        log().Warning("[NetworkGame] Ignoring local click because it is not this client's turn.");
     } else if (!due || !due->isPlayerTurn) {
-        log().Warning("[NetworkGame] Click ignored: no card is awaited.");
+        log().Warning("[NetworkGame] Ignoring local click because no network card wait is active.");
     } else if (_localNetworkPlayRequestPending) {
-        log().Warning("[NetworkGame] Click ignored: a request is pending.");
+        log().Warning("[NetworkGame] Ignoring local click because a network play request is already pending.");
     } else if (!card.IsInTrick() && (!isInHand || held != &card)) {
         log().Warning("[NetworkGame] Click ignored: the card is not in the player's hand. card={}", card.Name());
     } else {
@@ -403,7 +419,7 @@ void NetworkGame::Reject(int seat, const std::string& reason) {
 void NetworkGame::OnRejectNetworkPlay(int seat, const std::string& reason) {
     log().Warning("[NetworkGame] The host rejected a move of seat {}: {}", seat, reason);
     if (seat != LocalSeatIndex()) return;
-    ++answersHeard_;
+    if (_localNetworkPlayRequestPending) ++movesHeard_;
     _localNetworkPlayRequestPending = false;
     updateMessageBox_.Raise(&controller_, std::string("Invalid Network Move"));
     if (selfPlayCardId_ && Model().SELFPLAY && !selfPlayRetry_.IsRunning()) selfPlayRetry_ = RetrySelfPlay(generation_);
@@ -461,21 +477,35 @@ A_CardModelBase* NetworkGame::ResolveNetworkMoveCard(bool isMyHand, int handCard
     return table_.GetHandcardFromIndex(isMyHand, handCardIndex);
 }
 
-// The host decides every move, but the cards of a guest move only as the guest asked: it checks each move of its own
-// seat against its requests and its hand, and a host that plays for it has broken the game.
+// The host decides every move, but a guest's own move only as the guest asked: a move counts only for the seat whose
+// move is due, and a move of the guest's seat only as the guest chose it. A host that moves for the guest, or that
+// moves for itself while the guest is to move, has broken the game.
 void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, std::uint64_t seq) {
-    ++answersHeard_;
     const bool isMyHand = seat == LocalSeatIndex();
+    const bool isGuest = !network_.IsServer();
+    const std::optional<DueMove> due = controller_.AwaitedMove();
+    if (isGuest && !isMyHand && due && due->isPlayerTurn) {
+        return EndForProtocolFault(
+            fmt::format("it moved for seat {} while the move of seat {} was due", seat, LocalSeatIndex()));
+    }
     try {
         A_CardModelBase* card = ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId);
-        if (isMyHand && !network_.IsServer() && !IsAskedFor(card, handCardIndex)) {
-            return EndForProtocolFault(fmt::format("it moved this player's card {} unasked", cardId));
+        if (isGuest && isMyHand && !IsAskedFor(card, handCardIndex)) {
+            return EndForProtocolFault(
+                fmt::format("it moved this player's card {} unasked", card ? card->Id() : -1));
         }
-        controller_.TryResolveClickedCard(card);
+        if (isGuest && !due && card) {
+            // The loop is still on the move before. Which move this is for is checked once that one is due.
+            earlyMove_ = EarlyMove{.forPlayer = isMyHand, .card = card};
+            log().Info("[NetworkGame] Buffered authoritative card before wait source was ready. card={}", card->Name());
+        } else {
+            controller_.TryResolveClickedCard(card);
+            if (due && !controller_.AwaitedMove()) ++movesHeard_;
+        }
     } catch (const std::exception& error) {
         log().Warning("[NetworkGame] Could not resolve the move of seat {}. index={}, cardId={}: {}", seat,
                       handCardIndex, cardId, error.what());
-        if (isMyHand && !network_.IsServer()) return EndForProtocolFault("it moved a card this player does not hold");
+        if (isMyHand && isGuest) return EndForProtocolFault("it moved a card this player does not hold");
     }
     if (network_.IsServer()) {
         AckSequence(seq);
@@ -498,6 +528,8 @@ void NetworkGame::ReleaseNetworkPlayGuards(bool actorIsPlayer) {
     if (actorIsPlayer) {
         _localNetworkPlayRequestPending = false;
         selfPlayCardId_.reset();
+        // What the guest asked for belongs to this move alone.
+        askedCardIds_.clear();
     }
     if (network_.IsServer() && _serverNetworkPlayPending && _serverNetworkPlayPendingSeat == (actorIsPlayer ? 0 : 1)) {
         _serverNetworkPlayPending = false;
@@ -525,13 +557,20 @@ Task<> NetworkGame::CompleteAsync(std::string reason) {
     log().Info("[NetworkGame] {}", reason);
     if (network_.IsServer() && !peerLostReason_) NotifyNetworkGameCompletedClientRpc(reason);
     // The host's notice follows its last move, so a loop that still waits for the peer has lost step with it.
-    if (controller_.IsMatchRunning() && (controller_.AwaitedMove() || !barriers_.ReadyForPlay())) {
-        controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
-    }
+    if (controller_.IsMatchRunning() && (controller_.AwaitedMove() || !barriers_.ReadyForPlay())) EndBeforeLastMove();
     // Any other loop is finishing its last trick. The reset publishes the player's rating for the next opponent, so
     // it waits until the loop has booked this game's.
     while (controller_.IsMatchRunning() && !resultBooked_) co_await loop().NextFrame();
     co_await ResetChallengeAndRelayAfterCompletedNetworkGameAsync();
+}
+
+// The completion, which began with the host's notice, resets the challenge and leaves the relay; the player is taken
+// back to the menu here, as after any other early end.
+void NetworkGame::EndBeforeLastMove() {
+    log().Warning("[NetworkGame] The host broke the protocol: it ended the game before this player's last move.");
+    controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
+    ResetNetworkGameRuntimeState();
+    Announce(kProtocolFault);
 }
 
 Task<> NetworkGame::ResetChallengeAndRelayAfterCompletedNetworkGameAsync() {
@@ -550,11 +589,16 @@ Task<> NetworkGame::HandleRemoteNetworkGameEndedAsync(std::string reason) {
     if (needsPeerNow) co_await EndForLostPeer();
 }
 
+// Only what the wait waits for counts: a move that the loop took, or the refusal of this peer's request. Anything
+// else the peer sends meanwhile leaves the watch as it is.
 void NetworkGame::WatchPeer() {
-    peerWatch_ = loop().After(kPeerPatienceSeconds, [this, generation = generation_, answers = answersHeard_] {
+    peerWatch_ = loop().After(kPeerPatienceSeconds, [this, generation = generation_, heard = movesHeard_] {
         const std::optional<DueMove> due = controller_.AwaitedMove();
         const bool waitsForPeer = due && (!due->isPlayerTurn || (_localNetworkPlayRequestPending && !IsHost()));
-        if (generation == generation_ && answers == answersHeard_ && waitsForPeer) GiveUpOnPeer("a move");
+        if (generation != generation_ || !waitsForPeer) return;
+        // A wait that began since is watched in its own right.
+        if (heard != movesHeard_) return WatchPeer();
+        GiveUpOnPeer("a move");
     });
 }
 
@@ -586,7 +630,7 @@ bool NetworkGame::StopsForLostPeer() {
     if (peerLostReason_) {
         EndForLostPeer();
     } else if (completed_) {
-        controller_.AbortCurrentGameLocally("The game has ended on the host before this peer had its last move.");
+        EndBeforeLastMove();
     } else {
         return false;
     }
@@ -628,6 +672,7 @@ void NetworkGame::OnMatchAborted() {
     selfPlayCardId_.reset();
     requestInHand_ = {};
     askedCardIds_.clear();
+    earlyMove_.reset();
     peerWatch_ = {};
 }
 

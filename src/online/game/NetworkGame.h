@@ -93,6 +93,8 @@ private:
     };
 
     GameModel& Model() const;
+    // The seat of the local player, or of the opponent.
+    int SeatOf(bool isPlayer) const;
 
     // Moves
     Task<> SubmitNetworkSelfPlayCardAsync(A_CardModelBase* card);
@@ -123,6 +125,7 @@ private:
     Task<> ResetChallengeAndRelayAfterCompletedNetworkGameAsync();
     // The peer is gone and the loop has come to a place where it needs it.
     Task<> EndForLostPeer();
+    void EndBeforeLastMove();
     bool StopsForLostPeer();
     // The watch of the move that is due, or of this guest's request.
     void WatchPeer();
@@ -167,8 +170,15 @@ private:
     Allowance rejections_;
     // Guest: the cards it has asked for in the move that is due, -1 for the table.
     std::set<int> askedCardIds_;
-    // Counts the host's answers, so that a watch can tell whether the wait it watches is still the same.
-    std::uint64_t answersHeard_ = 0;
+    // Guest: a move that came before the loop waited for it, and whose side it was for.
+    struct EarlyMove {
+        bool forPlayer = false;
+        A_CardModelBase* card = nullptr;
+    };
+    std::optional<EarlyMove> earlyMove_;
+    // Counts the moves that the loop took from the peer and the refusals of this peer's requests, so that a watch can
+    // tell whether the wait it watches is still the same.
+    std::uint64_t movesHeard_ = 0;
     Connection peerWatch_;
     std::optional<double> seedAwaitedSince_;
 
