@@ -259,7 +259,10 @@ void NetworkGame::OnMoveDue(DueMove move) {
         log().Info("[NetworkGame] Consuming pending authoritative card in {}. card={}",
                    move.isPlayerTurn ? "WaitForCardClick" : "WaitForNetworkCardClick", early->card->Name());
         controller_.TryResolveClickedCard(early->card);
-        if (!controller_.AwaitedMove()) return;
+        if (!controller_.AwaitedMove()) {
+            ++movesHeard_;
+            return;
+        }
     }
     if (!StopsForLostPeer() && !move.isPlayerTurn) WatchPeer();
 }
