@@ -494,8 +494,7 @@ void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, s
     try {
         A_CardModelBase* card = ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId);
         if (isGuest && isMyHand && !IsAskedFor(card, handCardIndex)) {
-            return EndForProtocolFault(
-                fmt::format("it moved this player's card {} unasked", card ? card->Id() : -1));
+            return EndForProtocolFault(fmt::format("it moved this player's card {} unasked", card ? card->Id() : -1));
         }
         if (isGuest && !due && card) {
             // The loop is still on the move before. Which move this is for is checked once that one is due.
