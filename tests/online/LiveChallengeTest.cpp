@@ -112,6 +112,30 @@ TEST_F(LiveChallengeTest, AChallengeThatNamesAnotherSenderOrVersionIsIgnored) {
     EXPECT_EQ(ben.seen.prompts.size(), 1u);
 }
 
+// The poll sees it every second and every rewrite of the status brings a lobby event; neither is a new entry.
+TEST_F(LiveChallengeTest, AnIgnoredChallengeIsLoggedOncePerEntry) {
+    const auto forge = [&](const std::string& sourceId, const char* version, const char* challengeId) {
+        for (int i = 0; i < 10; ++i) {
+            anna.Publish({{"status", "challanging"},
+                          {"targetPlayerId", ben.Id()},
+                          {"sourceId", sourceId},
+                          {"netProto", version},
+                          {"challengeId", challengeId}});
+            RunFor(3);
+        }
+    };
+    const char* otherSender = "names another sender.";
+    const char* otherVersion = "Ignoring incompatible incoming challenge";
+    forge(ben.Id(), "1", "c1");
+    EXPECT_EQ(log.Count(otherSender), 1);
+    forge(ben.Id(), "2", "c1");
+    EXPECT_EQ(log.Count(otherVersion), 1);
+    forge(ben.Id(), "1", "c2");
+    EXPECT_EQ(log.Count(otherSender), 2);
+    EXPECT_EQ(log.Count(otherVersion), 1);
+    EXPECT_EQ(ben.seen.prompts.size(), 0u);
+}
+
 TEST_F(LiveChallengeTest, AChallengerWhoLeavesTakesTheChallengeAlong) {
     Challenge(ben, anna);
     Await(ben.lobby.LeaveCurrentLobbyAsync(true));
