@@ -166,6 +166,47 @@ TEST_F(PeerNetworkTest, TheRelayServesOnlyTheHostsLobbyAndKeepsGuestsApart) {
     EXPECT_EQ(host.TakeHeard(), Lines{});
 }
 
+// Anybody in the lobby can read the join code. Whom the host has sent away, or did not name, the relay refuses itself:
+// the host hears of them no more and spends nothing on them, and they take no place.
+TEST_F(PeerNetworkTest, TheRelayRefusesWhomTheHostDismissedOrDidNotName) {
+    TestClient& stranger = server.AddPlayer();
+    test.Await(stranger.services.lobbies.JoinLobbyByIdAsync(lobbyId, {}));
+    cloud::RelayClient& relay = stranger.services.relay;
+    EXPECT_EQ(RefusalOf(test, relay.ConnectAsync(allocationId, "2")), "");
+    test.RunFor(1);
+    EXPECT_EQ(host.client.CountCalls("relay.dismiss"), 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RefusalOf(test, relay.JoinAllocationAsync(joinCode)), "Forbidden");
+        EXPECT_EQ(RefusalOf(test, relay.ConnectAsync(allocationId, "1")), "Forbidden");
+    }
+    test.RunFor(1);
+    EXPECT_EQ(host.client.CountCalls("relay.dismiss"), 1);
+    EXPECT_EQ(host.TakeHeard(), Lines{});
+    Connect(guest);
+    EXPECT_EQ(host.TakeHeard(), Lines{"connected 2"});
+    EXPECT_EQ(guest.TakeHeard(), Lines{"connected 2"});
+
+    // A host that names its guest hears of nobody else at all.
+    host.network.Shutdown();
+    guest.network.Shutdown();
+    cloud::RelayClient& hostRelay = host.client.services.relay;
+    EXPECT_EQ(RefusalOf(test, hostRelay.CreateAllocationAsync(1, host.client.Id())), "BadRequest");
+    EXPECT_EQ(RefusalOf(test, hostRelay.CreateAllocationAsync(1, std::string(65, 'x'))), "BadRequest");
+    allocationId = test.Await(hostRelay.CreateAllocationAsync(1, guest.client.Id()));
+    joinCode = test.Await(hostRelay.GetJoinCodeAsync(allocationId));
+    host.network.relayServerData = {allocationId, "dtls"};
+    host.network.StartHost();
+    host.TakeHeard();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RefusalOf(test, relay.JoinAllocationAsync(joinCode)), "Forbidden");
+        EXPECT_EQ(RefusalOf(test, relay.ConnectAsync(allocationId, "1")), "Forbidden");
+    }
+    test.RunFor(1);
+    EXPECT_EQ(host.TakeHeard(), Lines{});
+    ConnectGuest();
+    EXPECT_EQ(host.client.CountCalls("relay.dismiss"), 1);
+}
+
 TEST_F(PeerNetworkTest, ASilentPeerIsGoneWithinThirtySecondsButAQuietOneStays) {
     ConnectGuest();
     test.RunFor(100);

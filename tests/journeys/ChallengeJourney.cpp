@@ -42,7 +42,7 @@ T Await(World& world, const Task<T>& task) {
 }
 
 // Every member of a lobby reads the join code that the host publishes there. A member who races the challenged player
-// to the relay is turned away, and the game, with its rating, is the challenged player's.
+// to the relay is turned away by the relay, and the game, with its rating, is the challenged player's.
 TEST(ChallengeJourney, OnlyTheChallengedPlayerTakesTheSeatThoughAnotherMemberRacesForIt) {
     World world;
     Player& mallory = world.AddPlayer();
@@ -72,17 +72,26 @@ TEST(ChallengeJourney, OnlyTheChallengedPlayerTakesTheSeatThoughAnotherMemberRac
     std::vector<wire::RelayNotice> toMallory;
     const Connection heard =
         hers.relay.onNotice.Connect([&](const wire::RelayNotice& notice) { toMallory.push_back(notice); });
-    hers.relay.ConnectAsync(Await(world, hers.relay.JoinAllocationAsync(joinCode)), "1");
+    const auto refusal = [&](const auto& task) {
+        EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 10));
+        try {
+            task.Result();
+            return std::string();
+        } catch (const wire::ServiceError& error) {
+            return std::string(ToString(error.code));
+        }
+    };
+    // The relay refuses her itself, also where she knows the allocation's id.
+    const std::string allocationId = anna.app().game.online->relay.Network().relayServerData.allocationId;
+    EXPECT_EQ(refusal(hers.relay.JoinAllocationAsync(joinCode)), "Forbidden");
+    EXPECT_EQ(refusal(hers.relay.ConnectAsync(allocationId, "1")), "Forbidden");
 
     const auto playing = [](const Player& player) {
         return player.app().model.isNetworkGame && player.app().game.gameController->IsMatchRunning();
     };
     ASSERT_TRUE(world.RunUntil([&] { return playing(anna) && playing(ben); }, 30));
-    // Mallory came first, as peer 1.
-    EXPECT_EQ(anna.app().game.online->relay.Network().ConnectedClientIds(), (std::vector<cloud::ClientId>{0, 2}));
-    ASSERT_EQ(toMallory.size(), 1u);
-    EXPECT_EQ(toMallory[0].kind, wire::RelayNotice::kClosed);
-    EXPECT_EQ(toMallory[0].reason, "The game is for another player.");
+    EXPECT_EQ(anna.app().game.online->relay.Network().ConnectedClientIds(), (std::vector<cloud::ClientId>{0, 1}));
+    EXPECT_EQ(toMallory.size(), 0u);
     EXPECT_EQ(anna.app().model.Opponent.PlayerName, ben.app().identity.Identity().playerName);
 }
 

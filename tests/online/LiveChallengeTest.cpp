@@ -4,6 +4,21 @@
 namespace vantor::test {
 namespace {
 
+// A member of the host's lobby who has read the relay's ids and connects again as soon as each try is answered. It
+// counts the answers by their refusal ("" when the relay let it in).
+Task<> KeepConnecting(Loop&, cloud::RelayClient* relay, std::string allocationId, int times,
+                      std::map<std::string, int>* answers) {
+    for (int i = 0; i < times; ++i) {
+        std::string answer;
+        try {
+            co_await relay->ConnectAsync(allocationId, "1");
+        } catch (const wire::ServiceError& error) {
+            answer = ToString(error.code);
+        }
+        ++(*answers)[answer];
+    }
+}
+
 class LiveChallengeTest : public OnlineTest {
 protected:
     void ExpectAvailable(OnlinePlayer& player) {
@@ -97,6 +112,30 @@ TEST_F(LiveChallengeTest, AChallengeThatNamesAnotherSenderOrVersionIsIgnored) {
     EXPECT_EQ(ben.seen.prompts.size(), 1u);
 }
 
+// The poll sees it every second and every rewrite of the status brings a lobby event; neither is a new entry.
+TEST_F(LiveChallengeTest, AnIgnoredChallengeIsLoggedOncePerEntry) {
+    const auto forge = [&](const std::string& sourceId, const char* version, const char* challengeId) {
+        for (int i = 0; i < 10; ++i) {
+            anna.Publish({{"status", "challanging"},
+                          {"targetPlayerId", ben.Id()},
+                          {"sourceId", sourceId},
+                          {"netProto", version},
+                          {"challengeId", challengeId}});
+            RunFor(3);
+        }
+    };
+    const char* otherSender = "names another sender.";
+    const char* otherVersion = "Ignoring incompatible incoming challenge";
+    forge(ben.Id(), "1", "c1");
+    EXPECT_EQ(log.Count(otherSender), 1);
+    forge(ben.Id(), "2", "c1");
+    EXPECT_EQ(log.Count(otherVersion), 1);
+    forge(ben.Id(), "1", "c2");
+    EXPECT_EQ(log.Count(otherSender), 2);
+    EXPECT_EQ(log.Count(otherVersion), 1);
+    EXPECT_EQ(ben.seen.prompts.size(), 0u);
+}
+
 TEST_F(LiveChallengeTest, AChallengerWhoLeavesTakesTheChallengeAlong) {
     Challenge(ben, anna);
     Await(ben.lobby.LeaveCurrentLobbyAsync(true));
@@ -176,7 +215,8 @@ TEST_F(LiveChallengeTest, ALostPeerEndsTheGameForTheOneWhoStays) {
     ExpectAvailable(anna);
 }
 
-// Anybody in the lobby may read the join code; the seat is the challenged player's, in this protocol's version.
+// Anybody in the lobby may read the join code; the seat is the challenged player's, in this protocol's version. The
+// relay turns the others away, and the host's approval would, were the relay to let them through (as older ones do).
 TEST_F(LiveChallengeTest, TheHostApprovesOnlyItsOpponentOfItsOwnVersion) {
     anna.lobby.maxPlayerSlots = 3;
     Await(anna.lobby.CreateOwnLobbyAsync());
@@ -195,16 +235,54 @@ TEST_F(LiveChallengeTest, TheHostApprovesOnlyItsOpponentOfItsOwnVersion) {
         RunUntil([&] { return !intruder.IsListening(); }, 1);
         return intruder.DisconnectReason();
     };
+    const auto approval = [&](const char* payload) {
+        cloud::ConnectionApprovalResponse response;
+        anna.network.onConnectionApproval.Emit({7, payload, other.Id()}, response);
+        return response.approved ? std::string("approved") : response.reason;
+    };
 
-    EXPECT_EQ(refusal("1"), "The game is for another player.");
-    EXPECT_EQ(refusal("2"), "Network protocol mismatch. Local=1, Remote=2.");
+    for (const char* payload : {"1", "2", ""}) EXPECT_EQ(refusal(payload), "The allocation is for another player.");
+    EXPECT_EQ(approval("1"), "The game is for another player.");
+    EXPECT_EQ(approval("2"), "Network protocol mismatch. Local=1, Remote=2.");
     for (const char* payload : {"", "0", "1.0", "one", "\xff"}) {
-        EXPECT_EQ(refusal(payload), "Network protocol mismatch. Local=1, Remote=missing.");
+        EXPECT_EQ(approval(payload), "Network protocol mismatch. Local=1, Remote=missing.");
     }
     ASSERT_TRUE(RunUntil([&] { return anna.inGame && ben.inGame; }, 20));
-    EXPECT_EQ(refusal("1"), "The game is for another player.");
+    EXPECT_EQ(refusal("1"), "The allocation is for another player.");
+    EXPECT_EQ(approval("1"), "The game is for another player.");
     EXPECT_EQ(anna.network.ConnectedClientIds().size(), 2u);
     EXPECT_EQ(anna.seen.connections.size(), 1u);
+    EXPECT_EQ(anna.client.CountCalls("relay.dismiss"), 0);
+}
+
+// Each try used to cost the host a dismissal from its own allowance, until the server refused the host and the game
+// under way ended; the relay now refuses the stranger itself, before and after the opponent has come.
+TEST_F(LiveChallengeTest, AStrangerWhoKeepsConnectingCostsTheHostNothingAndTheGameGoesOn) {
+    anna.lobby.maxPlayerSlots = 3;
+    Await(anna.lobby.CreateOwnLobbyAsync());
+    TestClient& stranger = server.AddPlayer();
+    Await(stranger.services.lobbies.JoinLobbyByIdAsync(anna.lobby.myLobbyID(), {}));
+    Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's"));
+    Challenge(anna, ben);
+    ben.Answer(true);
+    ASSERT_TRUE(RunUntil([&] { return anna.network.IsServer(); }, 10));
+
+    std::map<std::string, int> answers;
+    const Task<> flood =
+        KeepConnecting(loop, &stranger.services.relay, anna.network.relayServerData.allocationId, 1300, &answers);
+    ASSERT_TRUE(RunUntil([&] { return anna.inGame && ben.inGame; }, 20));
+    EXPECT_EQ(RefusalOf(*this, stranger.services.relay.JoinAllocationAsync(anna.Published().at("relayCode"))),
+              "Forbidden");
+    Await(flood);
+    RunFor(5);
+
+    EXPECT_EQ(answers[""], 0);
+    EXPECT_GT(answers["Forbidden"], 1000);
+    EXPECT_EQ(anna.client.CountCalls("relay.dismiss"), 0);
+    EXPECT_EQ(anna.seen.gameEnds, Lines{});
+    EXPECT_EQ(ben.seen.gameEnds, Lines{});
+    EXPECT_EQ(anna.network.ConnectedClientIds().size(), 2u);
+    EXPECT_EQ(RefusalOf(*this, anna.client.services.lobbies.GetLobbyAsync(anna.lobby.myLobbyID())), "");
 }
 
 TEST_F(LiveChallengeTest, BothPeersSeeBothNamesCutToWholeCharacters) {

@@ -60,6 +60,25 @@ TEST_F(LobbyTest, ANameChosenInTheLobbyReachesTheOthersAndTheLobbysTitle) {
     EXPECT_EQ(log.Text(LogLevel::Error), "");
 }
 
+// Chosen in another's lobby, the name reaches a lobby of the player's own that is made later: the list shows it at
+// once, not only after the player's next game.
+TEST_F(LobbyTest, ALobbyMadeAfterANameWasChosenIsListedUnderThatName) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    ASSERT_EQ(ben.lobby.CurrentLobbyId(), anna.lobby.myLobbyID());
+    ben.run.Identity().playerName = "Yuri_two";
+    Await(ben.run.authenticator.UploadIdentityAsync());
+    Await(ben.lobby.PublishProfileAsync());
+    Await(ben.lobby.CreateOwnLobbyAsync());
+
+    const std::vector<wire::Lobby> lobbies = Await(anna.lobby.GetLobbies());
+    const auto listed = std::ranges::find(lobbies, ben.lobby.myLobbyID(), &wire::Lobby::id);
+    ASSERT_NE(listed, lobbies.end());
+    EXPECT_EQ(listed->name, "Yuri_two Lobby");
+    EXPECT_EQ(listed->Value("creatorName"), "Yuri_two");
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
 // A game, or a push challenge that moves the player elsewhere, comes long after the start-up.
 TEST_F(LobbyTest, AJoinAndAPublishCarryTheRatingAndLevelOfNow) {
     OnlinePlayer& anna = Arrive("Anna");

@@ -10,8 +10,8 @@ RelayClient::RelayClient(ServiceConnection& connection)
       notices_(
           OnEvent<wire::RelayNotice>(connection, [this](const wire::RelayNotice& notice) { onNotice.Emit(notice); })) {}
 
-Task<std::string> RelayClient::CreateAllocationAsync(int maxGuests) {
-    return Call(connection_, wire::CreateAllocation{maxGuests});
+Task<std::string> RelayClient::CreateAllocationAsync(int maxGuests, const std::string& guestId) {
+    return Call(connection_, wire::CreateAllocation{maxGuests, guestId});
 }
 
 Task<std::string> RelayClient::GetJoinCodeAsync(const std::string& allocationId) {

@@ -19,8 +19,8 @@ public:
     RelayClient(const RelayClient&) = delete;
     RelayClient& operator=(const RelayClient&) = delete;
 
-    // Creating and joining give the allocation's id.
-    Task<std::string> CreateAllocationAsync(int maxGuests);
+    // Creating and joining give the allocation's id. With a `guestId`, the relay lets only that player join.
+    Task<std::string> CreateAllocationAsync(int maxGuests, const std::string& guestId = {});
     Task<std::string> GetJoinCodeAsync(const std::string& allocationId);
     Task<std::string> JoinAllocationAsync(const std::string& joinCode);
 

@@ -92,8 +92,10 @@ Task<> ChallengeAcceptance::Connect(bool iAmChallenger) {
     return iAmHost ? Host(lobby->id, useWs) : Join(lobby->id, opponent->id);
 }
 
+// Every member of the lobby reads the join code; the relay admits only the opponent, and refuses the others itself.
 Task<> ChallengeAcceptance::Host(std::string lobbyId, bool useWs) {
-    const std::optional<std::string> joinCode = co_await state_.relay.StartRelayHostAsync(kMaxConnections, useWs);
+    const std::optional<std::string> joinCode =
+        co_await state_.relay.StartRelayHostAsync(kMaxConnections, useWs, state_._networkOpponentStatus.sourceId);
     if (joinCode.value_or("").empty()) {
         state_.online.log().Error("Failed to start host.");
         co_return co_await Fail(kChallengeFailedTitle, kNotStarted);

@@ -87,28 +87,41 @@ void ChallengeExchange::Deny() {
     state_.UpdateMyLobbyPlayerDataAsync(state_.lobby.CurrentLobbyId(), {{KeySourceStatus, StatusDenied}}, "deny");
 }
 
-bool ChallengeExchange::IsChallengingMe(const LobbyPlayer& player) const {
+bool ChallengeExchange::IsChallengingMe(const LobbyPlayer& player) {
     const std::string& myId = state_.online.PlayerId();
     if (myId.empty() || player.id == myId) return false;
     if (player.Value(KeySourceStatus) != StatusChallanging || player.Value(KeyTargetPlayerId) != myId) return false;
 
-    const Log& log = state_.online.log();
     if (!IsPlayerNetworkProtocolCompatible(&player)) {
-        log.Warning("[NetworkGame] Ignoring incompatible incoming challenge from {}. {}", player.id,
-                    DescribeProtocolMismatch(&player));
+        NoteIgnored(player, fmt::format("[NetworkGame] Ignoring incompatible incoming challenge from {}. {}", player.id,
+                                        DescribeProtocolMismatch(&player)));
         return false;
     }
     // The service vouches for the player's id, but for nothing that the player wrote.
     if (player.Value(KeySourceId) != player.id) {
-        log.Warning("[NetworkGame] Ignoring a challenge from {} that names another sender.", player.id);
+        NoteIgnored(player,
+                    fmt::format("[NetworkGame] Ignoring a challenge from {} that names another sender.", player.id));
         return false;
     }
     return true;
 }
 
+// An entry is what the checks read of it and why it fails them: one that changes is logged anew.
+void ChallengeExchange::NoteIgnored(const LobbyPlayer& player, std::string why) {
+    std::string entry = why;
+    for (const char* key : {KeySourceId, KeyNetworkProtocol, KeyChallengeId}) {
+        entry += '\n' + player.Value(key).value_or("");
+    }
+    std::string& logged = ignoredEntries_[player.id];
+    if (logged == entry) return;
+    logged = std::move(entry);
+    state_.online.log().Warning(why);
+}
+
 void ChallengeExchange::CheckForIncomingChallenges(const Lobby& lobby) {
     // A copy, because whoever answers the channel may change the current lobby.
     const Lobby seen = lobby;  // NOLINT(performance-unnecessary-copy-initialization)
+    std::erase_if(ignoredEntries_, [&](const auto& ignored) { return !seen.FindPlayer(ignored.first); });
     for (const LobbyPlayer& player : seen.players) {
         const std::string guardKey = player.id + "->" + state_.online.PlayerId();
         if (!IsChallengingMe(player) || guardKey == state_._lastRaisedFromSourceId) continue;

@@ -2,6 +2,7 @@
 // data; the receiver finds it there and prompts the player; the sender then watches the receiver's status.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "base/Task.h"
@@ -29,11 +30,15 @@ public:
 private:
     bool MayChallenge(const std::string& targetPlayerId) const;
     Task<> ReadBack(std::string lobbyId, std::string targetPlayerId);
-    bool IsChallengingMe(const wire::LobbyPlayer& player) const;
+    bool IsChallengingMe(const wire::LobbyPlayer& player);
+    // Logs an entry that is ignored the first time it is seen: every lobby event and every poll sees it again.
+    void NoteIgnored(const wire::LobbyPlayer& player, std::string why);
 
     ChallengeState& state_;
     ChallengeAcceptance& acceptance_;
     bool _incomingChallengeRefreshInFlight = false;
+    // What was last logged as ignored, by player, for the players of the last lobby checked.
+    std::map<std::string, std::string> ignoredEntries_;
 };
 
 }  // namespace vantor

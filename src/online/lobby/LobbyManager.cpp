@@ -124,8 +124,10 @@ bool LobbyManager::CouldHaveCreated(const Lobby& lobby) const {
 
 Task<> LobbyManager::CreateOwnLobbyAsync() {
     if (CurrentLobby() && !membership_.itsMyLobby()) co_await LeaveCurrentLobbyAsync(true);
-    const wire::CreateLobby request{online_.authenticator.ServicePlayerName() + " Lobby", maxPlayerSlots,
-                                    CreateLobbyData(online_, playerName), CreateLocalPlayer(online_)};
+    // The name of now, for the list as for the title: the player may have chosen one since the start-up.
+    const std::string name = online_.authenticator.ServicePlayerName();
+    const wire::CreateLobby request{name + " Lobby", maxPlayerSlots, CreateLobbyData(online_, name),
+                                    CreateLocalPlayer(online_)};
     Enter(co_await online_.services.lobbies.CreateLobbyAsync(request), true);
     locallyRemovedLobbyIds.erase(myLobbyID());
     log().Info("[Lobby] Created lobby: {}", request.name);

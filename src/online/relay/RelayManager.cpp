@@ -17,11 +17,12 @@ RelayManager::RelayManager(SceneObject& object, const OnlineContext& online)
     };
 }
 
-Task<std::optional<std::string>> RelayManager::StartRelayHostAsync(int maxConnections, bool useWebSockets) {
+Task<std::optional<std::string>> RelayManager::StartRelayHostAsync(int maxConnections, bool useWebSockets,
+                                                                   std::string opponentId) {
     cloud::RelayClient& relay = online_.services.relay;
     try {
         const std::string allocationId =
-            co_await InTime(relay.CreateAllocationAsync(std::max(1, maxConnections - 1)), "The allocation");
+            co_await InTime(relay.CreateAllocationAsync(std::max(1, maxConnections - 1), opponentId), "The allocation");
         const std::string joinCode = co_await InTime(relay.GetJoinCodeAsync(allocationId), "The join code");
         Configure(allocationId, useWebSockets);
         if (network_.StartHost()) {

@@ -21,8 +21,10 @@ public:
     // What is running is read from here, and a network game registers its remote calls here.
     cloud::PeerNetwork& Network() { return network_; }
 
-    // Gives the join code. `maxConnections` counts the host.
-    Task<std::optional<std::string>> StartRelayHostAsync(int maxConnections, bool useWebSockets);
+    // Gives the join code. `maxConnections` counts the host. With an `opponentId`, the relay turns away every other
+    // player who has read the join code, so that none of them costs the host a request or takes a place.
+    Task<std::optional<std::string>> StartRelayHostAsync(int maxConnections, bool useWebSockets,
+                                                         std::string opponentId = {});
     // True once the client has started; the host has yet to approve it.
     Task<bool> JoinRelayClientAsync(std::string joinCode, bool useWebSockets);
     // The layer has stopped when this returns, and what it had sent still arrives.

@@ -35,6 +35,8 @@ RelayService::RelayService(ServiceContext context, const LobbyService& lobbies)
 std::string RelayService::Allocate(const Caller& caller, const wire::CreateAllocation& request) {
     Require(request.maxGuests >= 1 && request.maxGuests <= wire::kMaxRelayGuests, ErrorCode::BadRequest,
             "An allocation holds 1 to 7 guests.");
+    Require(request.guestId.size() <= wire::kMaxRelayGuestIdLength && request.guestId != caller.playerId,
+            ErrorCode::BadRequest, "The guest is another player.");
     Unseat(caller.playerId);
 
     const std::string id = RandomId(context_.runtime.random, kIdLength);
@@ -42,6 +44,7 @@ std::string RelayService::Allocate(const Caller& caller, const wire::CreateAlloc
     allocation.id = id;
     allocation.hostId = caller.playerId;
     allocation.maxGuests = request.maxGuests;
+    allocation.guestId = request.guestId;
     do {
         allocation.joinCode = ToUpper(RandomId(context_.runtime.random, kJoinCodeLength));
     } while (!idsByJoinCode_.emplace(allocation.joinCode, id).second);
@@ -96,6 +99,7 @@ void RelayService::Dismiss(const Caller& caller, const wire::DismissGuest& reque
     Allocation& allocation = HostedBy(caller, request.allocationId);
     const auto guest = allocation.guests.find(request.peerId);
     if (guest == allocation.guests.end()) return;
+    allocation.dismissed.insert(guest->second);
     TellClosed(guest->second, allocation, request.reason);
     RemoveGuest(allocation, request.peerId);
 }
@@ -124,6 +128,10 @@ RelayService::Allocation& RelayService::OpenTo(const Caller& caller, const std::
     Allocation& allocation = found->second;
     Require(allocation.hostId != caller.playerId && lobbies_.ShareALobby(caller.playerId, allocation.hostId),
             ErrorCode::Forbidden, "Only another player of the host's lobby may join.");
+    Require(allocation.guestId.empty() || allocation.guestId == caller.playerId, ErrorCode::Forbidden,
+            "The allocation is for another player.");
+    Require(!allocation.dismissed.contains(caller.playerId), ErrorCode::Forbidden,
+            "The host has sent this player away.");
     Require(std::ssize(allocation.guests) < allocation.maxGuests, ErrorCode::Conflict, "The allocation is full.");
     return allocation;
 }

@@ -1,9 +1,13 @@
 // Allocations, in memory: each carries packets between one host and its guests, who must share a lobby with the host
 // when they come. A player is in one allocation at a time, and leaves it when their connection ends.
+//
+// Whoever is refused is refused here, at their own cost: a host that names its guest never hears of anybody else, and
+// a player that the host has dismissed once is turned away for the allocation's life.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +31,10 @@ private:
         std::string joinCode;
         std::string hostId;
         int maxGuests = 0;
+        // The only player who may come, when the host named one.
+        std::string guestId;
+        // Players whom the host has sent away. Each took a request of the host's own.
+        std::set<std::string> dismissed;
         // Player ids by peer id.
         std::map<std::uint64_t, std::string> guests;
         std::uint64_t lastPeerId = wire::kRelayHostPeer;

@@ -13,14 +13,18 @@ namespace vantor::wire {
 constexpr std::uint64_t kRelayHostPeer = 0;
 constexpr int kMaxRelayGuests = 7;
 constexpr std::size_t kMaxRelayDataLength = 8 * 1024;
+constexpr std::size_t kMaxRelayGuestIdLength = 64;
 
-// The answer is the allocation's id.
+// The answer is the allocation's id. Anybody in the host's lobby can read the join code, so a host that knows whom it
+// is to play names that player as `guestId`: the relay then turns everybody else away itself, at their cost and
+// without a word to the host. Empty (or absent, from an older client) admits any other member of the host's lobby.
 struct CreateAllocation {
     static constexpr auto kName = "relay.allocate";
     using Reply = std::string;
     int maxGuests = 0;
+    std::string guestId;
 };
-VANTOR_RECORD(CreateAllocation, maxGuests)
+VANTOR_RECORD(CreateAllocation, maxGuests, guestId)
 
 struct GetJoinCode {
     static constexpr auto kName = "relay.getJoinCode";
@@ -54,6 +58,7 @@ struct SendPacket {
 };
 VANTOR_RECORD(SendPacket, allocationId, peerId, data)
 
+// The dismissed player may not join or connect again for the allocation's life.
 struct DismissGuest {
     static constexpr auto kName = "relay.dismiss";
     using Reply = void;
