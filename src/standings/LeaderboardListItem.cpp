@@ -18,7 +18,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRowText{245.0f / 255, 245.0f / 255, 245.0f / 255, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 // A long name is set smaller before it is cut.
-constexpr float kSmallestNameSize = 13;
+constexpr float kSmallestNameSize = 11;
 
 }  // namespace
 

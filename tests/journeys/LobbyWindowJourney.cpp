@@ -49,6 +49,8 @@ TEST_F(LobbyWindowJourney, ListsTheLobbiesAndTheirPlayersAndChallengesFromARow) 
     // Anna's lobby is the one Ben is in: it offers only to leave. Ben's own row pulses and has no challenge button.
     EXPECT_TRUE(ben->Visible("LobbyListItem/leaveButton"));
     EXPECT_FALSE(ben->Visible("LobbyListItem/joinButton"));
+    // The window keeps its own title, and names the lobby over its players.
+    EXPECT_EQ(ben->Text("Lobby/Title"), "Lobbies");
     EXPECT_EQ(ben->Text("Lobby/LobbyTitle"), Lobby(anna).CurrentLobby()->name);
     // The level column shows the level as the lobby's data holds it.
     const wire::Lobby& lobby = *Lobby(anna).CurrentLobby();

@@ -22,7 +22,8 @@ void LobbyRowBase::BuildRow(const char* nameName, const char* eloName, float act
     Pieces cells{
         Flag().Out(localeFlagImage),
         PlatformIcons(),
-        Column({Label().As(nameName, nameText).Verbatim().OneLine().Bold(),
+        // A long name is set smaller before it is cut.
+        Column({Label().As(nameName, nameText).Verbatim().OneLine().Bold().ShrinkToFit(12),
                 Caption().As("Status", statusText).Verbatim().OneLine()})
             .Grow(),
         Column({Label().As(eloName, eloText).Verbatim().OneLine(),
