@@ -66,9 +66,12 @@ Task<> Moves::PlayCard(A_CardModelBase* card, bool isPlayerTurn) {
 
     co_await dealer.PlayCard(*card);
     card->showCardFront(false);
-    // A level without markers shows none, not even on the sevens.
-    if (gm.cardsInTrickCount == 0 || !gm.indicatorsEnabled)
-        dealer.SetTrumpIndicatorForDeck(value, gm.indicatorsEnabled);
+    // A level without markers marks the sevens alone, which are always trumps.
+    if (!gm.indicatorsEnabled) {
+        dealer.SetTrumpIndicatorForDeck(CardValue::undefined);
+    } else if (gm.cardsInTrickCount == 0) {
+        dealer.SetTrumpIndicatorForDeck(value);
+    }
     ++gm.cardsPlayedInRoundCount;
     const int playedOfValue = ++gm.CardsPlayedMemory[static_cast<int>(value)];
     dealer.SetLayedIndicatorForDeck(value, gm.indicatorsEnabled ? playedOfValue : 0);

@@ -83,7 +83,7 @@ Task<> RoundLoop::DealTrick() {
     GameModel& gm = match_.gm;
     DeckView& dealer = match_.dealer;
     gm.cardsInTrickCount = 0;
-    dealer.SetTrumpIndicatorForDeck(CardValue::undefined, gm.indicatorsEnabled);
+    dealer.SetTrumpIndicatorForDeck(CardValue::undefined);
     match_.Raise(match_.channels.startTrickEvent);
     co_await dealer.Deal(gm.PlayerComesNextRound, 0);
     match_.state = State::dealed;

@@ -160,6 +160,7 @@ void UIController::showLevelChoose() {
 }
 
 void UIController::showBetWindow() {
+    leaderBoardLater_.Stop();  // a finished game's leaderboard would cover the next game's bet
     channels_.BetStartGameEvent.Raise(this);
 }
 

@@ -108,7 +108,7 @@ private:
     ClientIdentityManager& profile_;
     UIChannels channels_;
     std::unique_ptr<Collaborators> self_;
-    // The leaderboard that a finished game opens a little later; a new game calls it off.
+    // The leaderboard that a finished game opens a little later; the next game's bet window or start calls it off.
     Routine leaderBoardLater_;
 };
 

@@ -92,41 +92,43 @@ void EloHistoryGraphController::Draw() {
     shownPoints_ = shownLines_ = 0;
     drawnSize_ = graphRoot.Size();
     if (bound_.empty()) return;
-    if (bound_.size() == 1) return ShowPoint({0, 0});
     const Vec2 size = SizeOr(graphRoot, kAssumedSize);
+    if (bound_.size() == 1) return ShowPoint({0, 0}, size);
     const std::vector<GraphPoint> plotted = PlotPoints(bound_);
     for (std::size_t i = 1; i < plotted.size(); ++i) ShowLine(plotted[i - 1], plotted[i], size);
-    for (const GraphPoint& at : plotted) ShowPoint(at);
+    for (const GraphPoint& at : plotted) ShowPoint(at, size);
 }
 
-ui::Block& EloHistoryGraphController::GetOrCreate(std::vector<ui::Block*>& pool, const char* name, int& shown) {
+// Everything grows with the graph, so that it reads the same on a small and on a large screen.
+ui::Block& EloHistoryGraphController::GetOrCreate(std::vector<ui::Block*>& pool, const char* name, int& shown,
+                                                  Vec2 size) {
     if (shown == static_cast<int>(pool.size())) {
-        ui::Block& block = Floater(widgets::Stack())
-                               .Named(name)
-                               .Radius(ui::kRound)
-                               .Shadow({.color = {1, 0.55f, 0.12f, 0.25f}, .blur = 4, .width = 1})
-                               .Build(graphRoot.object());
+        ui::Block& block = Floater(widgets::Stack()).Named(name).Radius(ui::kRound).Build(graphRoot.object());
         pool.push_back(&block);
     }
     ui::Block& block = *pool[shown++];
     block.object().SetActive(true);
+    block.SetShadow({.color = {1, 0.55f, 0.12f, 0.25f},
+                     .blur = size.y * kShadowBlurPercent / 100,
+                     .width = size.y * kShadowWidthPercent / 100});
     return block;
 }
 
-void EloHistoryGraphController::ShowPoint(GraphPoint at) {
-    ui::Block& dot = GetOrCreate(points, "Graph Point", shownPoints_);
-    dot.SetWidth(kDotSize);
-    dot.SetHeight(kDotSize);
+void EloHistoryGraphController::ShowPoint(GraphPoint at, Vec2 size) {
+    ui::Block& dot = GetOrCreate(points, "Graph Point", shownPoints_, size);
+    dot.SetWidth(ui::Percent(kDotWidthPercent));
+    dot.SetHeight(ui::Percent(kDotHeightPercent));
     dot.SetOffset(ui::Percent(at.x * 100), ui::Percent(-at.y * 100));
     dot.SetColor(pointColor);
 }
 
 void EloHistoryGraphController::ShowLine(GraphPoint a, GraphPoint b, Vec2 size) {
-    ui::Block& bar = GetOrCreate(lineSegments, "Graph Line", shownLines_);
+    ui::Block& bar = GetOrCreate(lineSegments, "Graph Line", shownLines_, size);
+    // From the root's real size, so that a bar joins its dots whatever the graph's proportions.
     const float dx = (b.x - a.x) * size.x;
     const float dy = (b.y - a.y) * size.y;
-    bar.SetWidth(std::max(1.0f, std::sqrt(dx * dx + dy * dy)));
-    bar.SetHeight(kBarThickness);
+    bar.SetWidth(std::max(0.01f * size.x, std::sqrt(dx * dx + dy * dy)));
+    bar.SetHeight(ui::Percent(kBarHeightPercent));
     bar.SetOffset(ui::Percent((a.x + b.x) * 50), ui::Percent(-(a.y + b.y) * 50));
     bar.object().SetLocalEulerAngles({0, 0, std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>});
     bar.SetColor(lineColor);
@@ -224,6 +226,7 @@ void EloLineGraphController::DrawRefLine(float value, int lowest, int highest, f
     referenceLines.emplace_back(&rule, rounded);
     CreateLabelAtPoint(XMax, y, std::to_string(rounded), -45, kReferenceLabelSize, {1, 1, 1, 0.6f});
     pointLabels.back().shiftX = -60 * kMarkScale;
+    pointLabels.back().isValue = false;
 }
 
 void EloLineGraphController::CreateLabelAtPoint(float x, float y, const std::string& text, float offset, float fontSize,
@@ -243,16 +246,21 @@ void EloLineGraphController::CreateLabelAtPoint(float x, float y, const std::str
     pointLabels.push_back({&label, x, y, offset * kMarkScale});
 }
 
-// The labels keep clear of the edges: a label that would leave the graph goes to the other side of its point.
+// The value labels keep clear of the edges: one that would leave the graph goes to the other side of its point. A
+// rule's label stays beside its rule.
 void EloLineGraphController::PlaceMarks() {
     drawnSize_ = graphRoot.Size();
     const Vec2 size = SizeOr(graphRoot, kAssumedSize);
     const float margin = 40 * kMarkScale;
     const float halfWidth = size.x / 2, halfHeight = size.y / 2;
     for (Mark& mark : pointLabels) {
-        const float x = std::clamp(size.x * mark.x + mark.shiftX, margin - halfWidth, halfWidth - margin);
+        float x = size.x * mark.x + mark.shiftX;
         const float y = size.y * mark.y;
-        const float offset = std::abs(y + mark.offset) > halfHeight - margin ? -mark.offset : mark.offset;
+        float offset = mark.offset;
+        if (mark.isValue) {
+            x = std::clamp(x, margin - halfWidth, halfWidth - margin);
+            if (std::abs(y + offset) > halfHeight - margin) offset = -offset;
+        }
         mark.placedY = y + offset;
         mark.label->SetOffset(x, -mark.placedY);
     }

@@ -32,8 +32,10 @@ inline constexpr const char* kNoHistoryCaption = "No ELO history yet";
 class EloHistoryGraphController final : public Component {
 public:
     static constexpr int MaxRenderedPoints = 120;
-    static constexpr float kDotSize = 7;
-    static constexpr float kBarThickness = 2;
+    // Shares of the graph's root, in percent: a dot's width and height, a bar's thickness, the glow around both.
+    static constexpr float kDotWidthPercent = 1.8f, kDotHeightPercent = 4;
+    static constexpr float kBarHeightPercent = 0.6f;
+    static constexpr float kShadowWidthPercent = 1.2f, kShadowBlurPercent = 2.5f;
 
     EloHistoryGraphController(SceneObject& object, ui::Block& graphRoot, ui::Label& infoLabel, Color lineColor,
                               Color pointColor, Color mutedColor);
@@ -46,8 +48,8 @@ public:
 
 private:
     void LateUpdate() override;
-    ui::Block& GetOrCreate(std::vector<ui::Block*>& pool, const char* name, int& shown);
-    void ShowPoint(GraphPoint at);
+    ui::Block& GetOrCreate(std::vector<ui::Block*>& pool, const char* name, int& shown, Vec2 size);
+    void ShowPoint(GraphPoint at, Vec2 size);
     void ShowLine(GraphPoint a, GraphPoint b, Vec2 size);
     void Draw();
 
@@ -96,6 +98,7 @@ private:
         float x = 0, y = 0, offset = 0;
         float shiftX = 0;  // in canvas units
         float placedY = 0;
+        bool isValue = true;  // a value label keeps inside the graph; a rule's label lies where its rule is
     };
 
     void LateUpdate() override;

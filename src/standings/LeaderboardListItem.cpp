@@ -17,6 +17,8 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRowText{245.0f / 255, 245.0f / 255, 245.0f / 255, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// A long name is set smaller before it is cut.
+constexpr float kSmallestNameSize = 11;
 
 }  // namespace
 
@@ -24,15 +26,15 @@ LeaderboardListItem::LeaderboardListItem(SceneObject& object, LeaderBoardUIContr
     : Component(object), window_(window) {
     using namespace widgets;
     // clang-format off
+    // The score comes last, so that the scores stay in one column; a row without a button gives its slot to the name.
     ListRow({
         Label().As("RankText", RankText).Bold().Centered().OneLine().Width(44),
         Flag().Out(CountryFlagImage),
-        Label().As("NameText", NameText).Verbatim().OneLine().Grow(),
-        Label().As("ScoreText", ScoreText).Bold().OneLine().TextAlign(Align::End).Width(56),
-        // The slot stays when the button hides, so that the scores stay in one column.
+        Label().As("NameText", NameText).Verbatim().OneLine().ShrinkToFit(kSmallestNameSize).Grow(),
         Stack({Button("Challenge").Named("ButtonChallenge").Out(challengeButton).Out(challengeButtonText)
                   .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(Fill()).Height(44).Padding({6, 0})})
             .Named("ChallengeSlot").Width(124),
+        Label().As("ScoreText", ScoreText).Bold().OneLine().TextAlign(Align::End).Width(56),
     }).Out(Background).BlocksPointer().BuildOn(object);
     // clang-format on
     challengeButtonDefaultColor = challengeButton->GetColor();
@@ -124,6 +126,7 @@ void LeaderboardListItem::SetButtonState(ButtonState state) {
     if (state != ButtonState::Waiting) {
         challengeButtonText->SetText(state == ButtonState::Sent ? ChallengeSentText : ChallengeButtonDefaultText);
         challengeButton->object().SetActive(state != ButtonState::Hidden);
+        challengeButton->object().Parent()->SetActive(state != ButtonState::Hidden);
     }
 }
 

@@ -52,8 +52,8 @@ public:
     // Markers and clicks
 
     void SetPointIndicatorForDeck(bool enable);
-    // Marks the sevens and the cards of that value, or nothing when the level shows no markers.
-    void SetTrumpIndicatorForDeck(CardValue cardValue, bool enable);
+    // Marks the sevens and the cards of that value; `CardValue::undefined` marks the sevens alone.
+    void SetTrumpIndicatorForDeck(CardValue cardValue);
     void SetLayedIndicatorForDeck(CardValue cardValue, int valueLayed);
     void showLayedIndicatorForDeck(bool isVisible);
     void ResetLayedIndicatorForDeck();

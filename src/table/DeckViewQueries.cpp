@@ -12,9 +12,9 @@ void DeckView::SetPointIndicatorForDeck(bool enable) {
     }
 }
 
-void DeckView::SetTrumpIndicatorForDeck(CardValue cardValue, bool enable) {
+void DeckView::SetTrumpIndicatorForDeck(CardValue cardValue) {
     for (A_CardModelBase* card : _uiCards) {
-        card->setCardIsTrump(enable && (card->Value() == cardValue || card->Value() == CardValue::seven));
+        card->setCardIsTrump(card->Value() == cardValue || card->Value() == CardValue::seven);
     }
 }
 

@@ -46,8 +46,7 @@ void DeckView::RestoreMarkers(const SavedTable& saveData) {
 
     SetPointIndicatorForDeck(saveData.indicatorsEnabled);
     const bool marksLedValue = saveData.indicatorsEnabled && !saveData.tableCards.empty();
-    SetTrumpIndicatorForDeck(marksLedValue ? saveData.tableCards.front().Value() : CardValue::undefined,
-                             saveData.indicatorsEnabled);
+    SetTrumpIndicatorForDeck(marksLedValue ? saveData.tableCards.front().Value() : CardValue::undefined);
     for (int value = 0; value < std::ssize(saveData.cardsPlayedMemory); ++value) {
         const int count = saveData.cardsPlayedMemory[value];
         if (count > 0) SetLayedIndicatorForDeck(static_cast<CardValue>(value), count);

@@ -81,6 +81,12 @@ TEST_F(Push, RegistrationNeedsAPlayerAndDoesNotOverlapOrSubscribeTwice) {
     EXPECT_EQ(manager.received.size(), 1u);
 }
 
+TEST_F(Push, ATokenIsNotStoredWithoutAPlayerId) {
+    Await(run.push.StoreTokenInCloudSaveAsync("token"));
+    EXPECT_EQ(log.Count("[PushNotifications] Cloud Save token store skipped because playerId is empty."), 1);
+    EXPECT_EQ(run.client.CountCalls("cloudSave.save"), 0);
+}
+
 TEST_F(Push, TheUsersChannelIsKeptAndTheirAnswerIsNotWaitedFor) {
     phone.notifications.RegisterChannel({.id = "vantor_challenges", .importance = NotificationImportance::None});
     phone.notifications.permission = PermissionStatus::Denied;

@@ -103,7 +103,8 @@ TEST(VersionGate, ADocumentWithTooManyMembersIsRefused) {
     test.RunFor(1);
     EXPECT_FALSE(raised);
     EXPECT_EQ(test.log.Text(LogLevel::Warning),
-              "❌ Failed to parse game config JSON. An object has more than 2048 members.\n");
+              "❌ Failed to parse game config JSON.\n"
+              "The game config's parser says: An object has more than 2048 members.\n");
     test.scene.Clear();
 }
 

@@ -49,10 +49,22 @@ TEST_F(LobbyWindowJourney, ListsTheLobbiesAndTheirPlayersAndChallengesFromARow) 
     // Anna's lobby is the one Ben is in: it offers only to leave. Ben's own row pulses and has no challenge button.
     EXPECT_TRUE(ben->Visible("LobbyListItem/leaveButton"));
     EXPECT_FALSE(ben->Visible("LobbyListItem/joinButton"));
-    EXPECT_EQ(ben->Text("Lobby/Title"), Lobby(anna).CurrentLobby()->name);
+    // The window keeps its own title, and names the lobby over its players.
+    EXPECT_EQ(ben->Text("Lobby/Title"), "Lobbies");
+    EXPECT_EQ(ben->Text("Lobby/LobbyTitle"), Lobby(anna).CurrentLobby()->name);
+    // The level column shows the level as the lobby's data holds it.
+    const wire::Lobby& lobby = *Lobby(anna).CurrentLobby();
+    const auto lobbies = Shown(Window(ben).lobbyUIList->Rows());
+    ASSERT_FALSE(lobbies.empty());
+    for (const LobbyListItem* row : lobbies) {
+        if (row->LobbyID == lobby.id) EXPECT_EQ(row->playerLevelText->PlainText(), lobby.Value("creatorLevel"));
+    }
     const auto players = Shown(Window(ben).playerUIList->Rows());
     ASSERT_EQ(players.size(), 2u);
     for (const NetworkPlayerListItem* row : players) {
+        const wire::LobbyPlayer* player = lobby.FindPlayer(row->playerID);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(row->playerLevelText->PlainText(), player->Value("sourceLevel"));
         EXPECT_EQ(IsShown(row->challengeButton), !row->isLocalPlayer) << row->playerID;
         EXPECT_EQ(row->isLocalPlayer, row->playerID == Id(ben));
         EXPECT_TRUE(row->pulseTween.IsAlive() == row->isLocalPlayer);

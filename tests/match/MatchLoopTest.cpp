@@ -142,7 +142,8 @@ TEST_F(MatchLoop, ATrickThatNoCardWasPlayedToIsNoTrick) {
     for (const GameModel& end : roundEnds) EXPECT_TRUE(end.Player.HasNoTrick);
 }
 
-TEST_F(MatchLoop, OnlyALevelWithMarkersMarksTheTrumps) {
+// A level without markers marks the sevens alone.
+TEST_F(MatchLoop, OnlyALevelWithMarkersMarksTheLedValueAsTrump) {
     const auto marked = [this] {
         std::set<CardValue> values;
         for (A_CardModelBase* card : table.UICards()) {
@@ -155,7 +156,7 @@ TEST_F(MatchLoop, OnlyALevelWithMarkersMarksTheTrumps) {
         ASSERT_TRUE(RunUntil([this] { return PlayerIsDue(); }));
         std::set<CardValue> trumps{CardValue::seven};
         for (const Card card : TrickOf(table) | std::views::take(1)) trumps.insert(card.Value());
-        EXPECT_EQ(marked(), level == kLevelExtreme ? std::set<CardValue>{} : trumps) << level;
+        EXPECT_EQ(marked(), level == kLevelExtreme ? std::set{CardValue::seven} : trumps) << level;
     }
 }
 

@@ -172,12 +172,17 @@ TEST_F(UIControllerTest, AGameEndsWithTheStatisticsAndThreeSecondsLaterTheLeader
     RunFor(0.2);
     EXPECT_EQ(shown, "statistics, leaderboard");
 
-    // A game started meanwhile calls the leaderboard off.
+    // The next game calls the leaderboard off, from its bet window on, so that it never covers the bet or the table.
     ui.OnWonGame(nullptr, &model);
     RunFor(1);
     ui.OnStartGame(nullptr, &model);
     RunFor(5);
     EXPECT_EQ(shown, "statistics, leaderboardstatistics");
+    ui.OnWonGame(nullptr, &model);
+    RunFor(1);
+    ui.showBetWindow();
+    RunFor(5);
+    EXPECT_EQ(shown, "statistics, leaderboardstatisticsstatistics");
 
     ui.ports.showLastGameStatistics = [](GameModel&) { throw std::runtime_error("broken window"); };
     EXPECT_NO_THROW(ui.OnWonGame(nullptr, &model));

@@ -1,8 +1,13 @@
-// What the store side reads out of the store's products and receipts.
+// What the store side reads out of the store's products and receipts, and what it says of the store's connection.
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "profile/ClientIdentityManager.h"
+#include "shop/economy/EconomyManager.h"
 #include "shop/store/IAPBootstrap.h"
+#include "shop/store/SandboxStoreFront.h"
+#include "support/TestCanvas.h"
+#include "support/TestServer.h"
 
 namespace vantor::test {
 namespace {
@@ -45,6 +50,37 @@ TEST(Store, APurchaseIsKnownByItsTransactionOrElseItsReceipt) {
     EXPECT_EQ(IAPBootstrap::GetGoldPurchaseDeduplicationKey(&gold), byReceipt);
     gold.transactionID = "T7";
     EXPECT_EQ(IAPBootstrap::GetGoldPurchaseDeduplicationKey(&gold), "com.brightdeck.vantor.gold_small|T7");
+}
+
+class StoreConnection : public ::testing::Test, public TestCanvas {
+protected:
+    ~StoreConnection() override { scene.Clear(); }
+
+    TestServer server{*this};
+    TestClient& anna = server.AddPlayer();
+    ClientIdentityManager profile{anna.services.runtime, device};
+    EconomyManager economy{anna.services, profile, [] { return nullptr; }};
+    SandboxStoreFront& front = Add(canvas).object().Add<SandboxStoreFront>(anna.services);
+    IAPBootstrap& store = scene.AddObject("Store").Add<IAPBootstrap>(front, economy, profile);
+};
+
+TEST_F(StoreConnection, TheStoreSaysOnceWhenItsConnectionIsMadeAndWhenItIsLost) {
+    RunFor(1);
+    ASSERT_TRUE(store.IsInitialized());
+    EXPECT_EQ(log.Count("IAPBootstrap: Store service connected."), 1);
+
+    // A break is told once with its reason, however often the next attempts fail; the next connection is told again.
+    anna.link.conditions().offline = true;
+    anna.link.Cut();
+    for (int i = 0; i < 3; ++i) EXPECT_ANY_THROW(Await(anna.services.economy.GetBalancesAsync()));
+    EXPECT_EQ(log.Count("IAPBootstrap: Store service disconnected: "), 1);
+    EXPECT_FALSE(log.Has("disconnected: <null>"));
+    anna.link.conditions().offline = false;
+    Await(anna.services.economy.GetBalancesAsync());
+    EXPECT_EQ(log.Count("IAPBootstrap: Store service connected."), 2);
+
+    store.OnStoreDisconnected({});
+    EXPECT_TRUE(log.Has("IAPBootstrap: Store service disconnected: <null>"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// A full leaderboard draws only the rows that show.
+// A full leaderboard draws only the rows that show, and each row gives its name the room that it has.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "cloud/Services.h"
+#include "engine/ui/Label.h"
 #include "profile/ClientIdentityManager.h"
 #include "standings/LeaderBoardUIController.h"
+#include "standings/LeaderboardListItem.h"
 #include "standings/LeaderboardManager.h"
 #include "support/TestCanvas.h"
 #include "wire/MemoryLink.h"
@@ -51,6 +55,20 @@ TEST_F(LeaderboardDrawingTest, AFullBoardDrawsOnlyTheRowsInView) {
         EXPECT_GT(flags, 4u);
         EXPECT_LT(flags, 30u);
         board.TopList().scroller->ScrollTo(board.TopList().scroller->Position() + 2000);
+    }
+}
+
+// The longest name that the name rule allows, in the widest letters, on the local player's row, which has no button.
+TEST_F(LeaderboardDrawingTest, ARowWithoutAButtonShowsTheWholeLongestNameAtEverySize) {
+    const std::string name = "Selfplayer_" + std::string(13, 'W');
+    board.object().SetActive(true);
+    board.TopList().Populate({{.rank = 0, .playerId = "me", .playerName = name, .score = 815, .isLocalPlayer = true}});
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {960, 540}, {2560, 1440}}) {
+        device.size = size;
+        RunFrames(2);
+        LeaderboardListItem* row = board.TopList().Rows().front();
+        EXPECT_EQ(row->object().Find("NameText")->Get<ui::Label>()->ShownLines(), std::vector<std::string>{name})
+            << fmt::format("{}x{}", size.x, size.y);
     }
 }
 

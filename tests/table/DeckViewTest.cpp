@@ -197,12 +197,10 @@ TEST_F(DeckViewTest, ACardIsClickableByItsSlotAndRaisesTheChannel) {
 }
 
 TEST_F(DeckViewTest, MarksTrumpsPointsAndPlayedCounts) {
-    view.SetTrumpIndicatorForDeck(CardValue::Ace, true);
+    view.SetTrumpIndicatorForDeck(CardValue::Ace);
     EXPECT_EQ(Trumps(), (std::set{5, 18, 31, 44, 12, 25, 38, 51}));
-    view.SetTrumpIndicatorForDeck(CardValue::undefined, true);
+    view.SetTrumpIndicatorForDeck(CardValue::undefined);
     EXPECT_EQ(Trumps(), (std::set{5, 18, 31, 44}));
-    view.SetTrumpIndicatorForDeck(CardValue::Ace, false);
-    EXPECT_TRUE(Trumps().empty());
 
     const auto isPoint = [](CardModelBase& card) { return card.PointIndikator.IsActiveSelf(); };
     view.SetPointIndicatorForDeck(true);

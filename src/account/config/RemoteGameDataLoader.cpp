@@ -46,7 +46,8 @@ bool RemoteGameDataLoader::Accept(const std::string& document) {
     try {
         ReadJson(wire::ParseServerJson(document), config);
     } catch (const JsonError& error) {
-        log().Error("❌ Failed to parse game config JSON. {}", error.what());
+        log().Error("❌ Failed to parse game config JSON.");
+        log().Error("The game config's parser says: {}", error.what());
         return false;
     }
     const RemoteAppUpdateInfo platform = GetCurrentPlatformConfig(config);

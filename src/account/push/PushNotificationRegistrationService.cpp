@@ -69,6 +69,10 @@ void PushNotificationRegistrationService::SubscribeNotificationOpenHandler() {
 
 Task<> PushNotificationRegistrationService::StoreTokenInCloudSaveAsync(std::string token) {
     const std::string playerId = services_.authentication.PlayerId();
+    if (playerId.empty()) {
+        loop().log().Warning("[PushNotifications] Cloud Save token store skipped because playerId is empty.");
+        co_return;
+    }
     const std::string now = FormatRoundTrip(loop().clock().UtcNow());
     const Json record = {{CloudSaveTokenKey, token},
                          {CloudSavePlatformKey, device_.application.platform},

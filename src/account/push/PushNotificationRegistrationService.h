@@ -24,10 +24,12 @@ public:
     // The challenge manager calls this when it starts, for a notification that came before it existed.
     Task<> DeliverPendingChallengeNotificationAsync() { return inbox_.DeliverPendingChallengeNotificationAsync(); }
 
+    // Writes the token and its metadata into the player's cloud save; without a player id, nothing.
+    Task<> StoreTokenInCloudSaveAsync(std::string token);
+
 private:
     Task<> Register();
     void SubscribeNotificationOpenHandler();
-    Task<> StoreTokenInCloudSaveAsync(std::string token);
 
     cloud::Services& services_;
     const Device& device_;

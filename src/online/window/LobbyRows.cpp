@@ -1,12 +1,10 @@
 #include "online/window/LobbyRows.h"
 
-#include "base/Numbers.h"
 #include "base/TypeName.h"
 #include "engine/ui/text/RichText.h"
 #include "online/OnlineContext.h"
 #include "online/challenge/ChallengeManager.h"
 #include "online/lobby/LobbyManager.h"
-#include "rules/Levels.h"
 #include "widgets/lists/CountryFlagUtility.h"
 #include "widgets/lists/ListItemUtility.h"
 
@@ -14,12 +12,6 @@ namespace vantor {
 namespace {
 
 constexpr Color kStripeColor{1, 1, 1, 0.04f};
-
-// A level's name reads better than its number.
-std::string LevelText(const std::string& level) {
-    const std::optional<int> id = ParseInt(level);
-    return id && FindLevel(*id) ? FindLevel(*id)->modeName : level;
-}
 
 }  // namespace
 
@@ -30,7 +22,8 @@ void LobbyRowBase::BuildRow(const char* nameName, const char* eloName, float act
     Pieces cells{
         Flag().Out(localeFlagImage),
         PlatformIcons(),
-        Column({Label().As(nameName, nameText).Verbatim().OneLine().Bold(),
+        // A long name is set smaller before it is cut.
+        Column({Label().As(nameName, nameText).Verbatim().OneLine().Bold().ShrinkToFit(12),
                 Caption().As("Status", statusText).Verbatim().OneLine()})
             .Grow(),
         Column({Label().As(eloName, eloText).Verbatim().OneLine(),
@@ -50,7 +43,7 @@ void LobbyRowBase::ShowTexts(const std::string& name, const std::string& status,
     SetText(this, nameText, name, true);
     SetText(this, statusText, status, true);
     SetText(this, eloText, elo, true);
-    SetText(this, playerLevelText, LevelText(level), false);
+    SetText(this, playerLevelText, level, false);
     SetText(this, platformText, platform, false);
     SetText(this, localeText, locale, false);
     PlatformIconUtility::SetPlatformIcon(this, platform, icons);

@@ -1,6 +1,5 @@
 #include "online/window/LobbyUIController.h"
 
-#include "engine/ui/text/RichText.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
 #include "online/lobby/LobbyManager.h"
@@ -25,7 +24,11 @@ LobbyUIController::LobbyUIController(SceneObject& object, OnlinePlay& online)
                              .Gap(theme::kSmallGap)
                              .GrowDown()
                              .Landscape(Change().Grow().Height(Fill())),
-                         Column({Caption("Players in this lobby"),
+                         Column({Caption("Players in this lobby")
+                                     .As("LobbyTitle", lobbyTitle)
+                                     .Verbatim()
+                                     .OneLine()
+                                     .ShrinkToFit(11),
                                  ScrollList().With<ui::Scroller>([this, &context, &challenge](ui::Scroller& scroller) {
                                      playerUIList = &scroller.object().Add<PlayerUIList>(
                                          RowTemplate<NetworkPlayerListItem>("NetworkPlayerListItem", context,
@@ -83,7 +86,7 @@ void LobbyUIController::ClearLobbyPlayers() {
 }
 
 void LobbyUIController::SetTitle(const std::string& lobbyName) {
-    Title->SetText(ui::Literal(lobbyName));
+    lobbyTitle->SetText(lobbyName);
 }
 
 }  // namespace vantor

@@ -24,10 +24,12 @@ public:
         return {};
     }
     void ClearLobbyPlayers();
+    // Names the player's lobby over its players. The window's own title stays, so that it always says what it is.
     void SetTitle(const std::string& lobbyName);
 
     LobbyUIList* lobbyUIList = nullptr;
     PlayerUIList* playerUIList = nullptr;
+    ui::Label* lobbyTitle = nullptr;
 
 private:
     Task<> ShowLobbiesAndPlayersAsync();

@@ -39,7 +39,7 @@ WindowOptions LevelChooser(UIController& ui) {
             LevelButton(ui, kLevelLearn, "32 cards. You see the other hand and may leave at any time."),
             LevelButton(ui, kLevelNormal, "32 cards, with markers for trumps and points."),
             LevelButton(ui, kLevelHard, "All 52 cards, and a sharper opponent."),
-            LevelButton(ui, kLevelExtreme, "52 cards, no markers or hints, 7 seconds a move. A bad move loses the round."),
+            LevelButton(ui, kLevelExtreme, "52 cards, no hints, only the sevens marked, 7 seconds a move. A bad move loses the round."),
         },
     };
 }

@@ -53,7 +53,25 @@ void IAPBootstrap::Start() {
 void IAPBootstrap::InitializePurchasing() {
     if (isInitializing_) return;
     isInitializing_ = true;
+    RegisterStoreConnectionCallbacks();
     store_.Initialize(Catalogue(), *this);
+}
+
+void IAPBootstrap::RegisterStoreConnectionCallbacks() {
+    if (storeConnectionCallbacksRegistered) return;
+    storeServiceForConnectionCallbacks = &store_;
+    storeConnected_ = store_.onConnected.Connect([this] { OnStoreConnected(); });
+    storeDisconnected_ =
+        store_.onDisconnected.Connect([this](const StoreConnectionFailure& failure) { OnStoreDisconnected(failure); });
+    storeConnectionCallbacksRegistered = true;
+}
+
+void IAPBootstrap::OnStoreConnected() {
+    log().Info("IAPBootstrap: Store service connected.");
+}
+
+void IAPBootstrap::OnStoreDisconnected(const StoreConnectionFailure& failure) {
+    log().Warning("IAPBootstrap: Store service disconnected: {}", failure.message.value_or("<null>"));
 }
 
 void IAPBootstrap::OnInitialized(StoreController& controller) {

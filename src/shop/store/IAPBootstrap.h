@@ -103,6 +103,11 @@ public:
     // Throws on a text that is not JSON.
     static std::optional<GooglePlayReceiptPayload> TryGetGooglePlayReceiptPayload(const std::string& receipt);
 
+    // The store's connection lines: once for the store's life, which is the App's.
+    void RegisterStoreConnectionCallbacks();
+    void OnStoreConnected();
+    void OnStoreDisconnected(const StoreConnectionFailure& failure);
+
 private:
     void Start() override;
     void InitializePurchasing();
@@ -117,6 +122,9 @@ private:
     EconomyManager& economy_;
     ClientIdentityManager& profile_;
     StoreController* controller_ = nullptr;
+    StoreFront* storeServiceForConnectionCallbacks = nullptr;
+    bool storeConnectionCallbacksRegistered = false;
+    Connection storeConnected_, storeDisconnected_;
     std::set<std::string> redeemingGoldPurchaseKeys_;
     bool isInitializing_ = false;
 };

@@ -98,6 +98,9 @@ SandboxStoreFront::SandboxStoreFront(SceneObject& object, cloud::Services& servi
 
 void SandboxStoreFront::Initialize(std::vector<ProductDefinition> catalogue, StoreListener& listener) {
     listener_ = &listener;
+    reconnected_ = services_.connection.onReconnected.Connect([this] { SetConnected(true); });
+    disconnected_ =
+        services_.connection.onDisconnected.Connect([this](const std::string& reason) { SetConnected(false, reason); });
     for (ProductDefinition& definition : catalogue) {
         StoreProduct product{.definition = definition};
         if (const auto price = Prices().find(definition.id); price != Prices().end()) product.metadata = price->second;
@@ -109,6 +112,7 @@ void SandboxStoreFront::Initialize(std::vector<ProductDefinition> catalogue, Sto
 // Receipts come from the server, so the store opens once the player is signed in.
 Task<> SandboxStoreFront::InitializeAsync() {
     co_await WaitForSignIn();
+    SetConnected(true);
     file_ = Load();
     for (const SandboxPurchase& owned : file_.owned) {
         if (auto found = products_.find(owned.productId); found != products_.end()) {
@@ -130,6 +134,14 @@ Task<> SandboxStoreFront::InitializeAsync() {
 
 Task<> SandboxStoreFront::WaitForSignIn() {
     while (!services_.authentication.IsSignedIn()) co_await loop().DelayRealtime(0.5);
+}
+
+// A break is told once, however often the next attempts fail.
+void SandboxStoreFront::SetConnected(bool connected, const std::string& reason) {
+    if (connected == connected_) return;
+    connected_ = connected;
+    if (connected) return onConnected.Emit();
+    onDisconnected.Emit({reason.empty() ? std::nullopt : std::optional(reason)});
 }
 
 const StoreProduct* SandboxStoreFront::WithID(const std::string& productId) const {

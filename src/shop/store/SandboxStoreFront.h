@@ -1,6 +1,8 @@
 // Our own store front. Nothing is paid: a confirm-or-cancel sheet says so, and the server's sandbox store signs the
 // receipt, which the economy service verifies when it redeems gold.
 //
+// Its connection to the services is the player's: it is made at sign-in and after each break, and lost at each break.
+//
 // A purchase is written to `store/sandbox.json` as soon as it is confirmed, so that one cut off at any step, before
 // its receipt came or before the game finished it, is delivered again at the next start. A non-consumable keeps its
 // receipt there for good.
@@ -52,6 +54,7 @@ public:
 
 private:
     Task<> InitializeAsync();
+    void SetConnected(bool connected, const std::string& reason = "");
     Task<> WaitForSignIn();
     Task<> BuyAsync(std::string productId);
     // Asks the server for the receipt of a purchase that has none yet. Nothing when it cannot be had now.
@@ -67,6 +70,8 @@ private:
     std::map<std::string, StoreProduct> products_;
     SandboxStoreFile file_;
     bool ready_ = false;
+    bool connected_ = false;
+    Connection reconnected_, disconnected_;
     std::string asking_;  // the product that the sheet is about
     bool busy_ = false;
     SceneObject* sheet_ = nullptr;

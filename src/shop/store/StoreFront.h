@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
+
 namespace vantor {
 
 enum class ProductType { Consumable, NonConsumable };
@@ -65,11 +67,20 @@ public:
     virtual void OnPurchaseFailed(const StoreProduct* product, PurchaseFailureReason reason) = 0;
 };
 
+// Why the store lost its connection to its services; a store may give no message.
+struct StoreConnectionFailure {
+    std::optional<std::string> message;
+};
+
 class StoreFront {
 public:
     virtual ~StoreFront() = default;
     // Returns at once; the outcome goes to the listener, which must outlive the store front.
     virtual void Initialize(std::vector<ProductDefinition> catalogue, StoreListener& listener) = 0;
+
+    // The store's connection to its services: made, and lost.
+    Signal<> onConnected;
+    Signal<const StoreConnectionFailure&> onDisconnected;
 };
 
 }  // namespace vantor
