@@ -9,8 +9,11 @@ Task<Json> CloudSaveClient::LoadAllAsync(AccessClass access) {
     return Call(connection_, wire::LoadItems{access});
 }
 
-Task<> CloudSaveClient::SaveAsync(const Json& items, AccessClass access, std::optional<std::int64_t> ifRevision) {
-    return Call(connection_, wire::SaveItems{access, items, ifRevision});
+Task<> CloudSaveClient::SaveAsync(const Json& items, AccessClass access, std::optional<std::int64_t> ifRevision,
+                                  std::string writerId, std::string writeId) {
+    const auto given = [](std::string id) { return id.empty() ? std::nullopt : std::optional(std::move(id)); };
+    return Call(connection_,
+                wire::SaveItems{access, items, ifRevision, given(std::move(writerId)), given(std::move(writeId))});
 }
 
 }  // namespace vantor::cloud

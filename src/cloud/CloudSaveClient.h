@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/JsonFwd.h"
 #include "base/Task.h"
@@ -20,9 +21,11 @@ public:
     // A JSON object of every key of the class.
     Task<Json> LoadAllAsync(AccessClass access = AccessClass::Default);
     // Writes every member of a JSON object, or none; other keys stay. Protected is refused. With `ifRevision` the write
-    // fails with ErrorCode::Conflict unless the player's revision still holds it, and then counts it one up.
+    // fails with ErrorCode::Conflict unless the player's revision still holds it, and then counts it one up; the
+    // server notes the revision it produced under the two ids when they are given (see wire::SaveItems).
     Task<> SaveAsync(const Json& items, AccessClass access = AccessClass::Default,
-                     std::optional<std::int64_t> ifRevision = std::nullopt);
+                     std::optional<std::int64_t> ifRevision = std::nullopt, std::string writerId = {},
+                     std::string writeId = {});
 
 private:
     ServiceConnection& connection_;

@@ -22,8 +22,12 @@ std::optional<SyncedProfile> SyncedIn(const std::string& json, const Log& log) {
         const Json& synced = object[kSyncedKey];
         std::optional<ClientIdentity> identity = ProfileFromJson(DumpJson(synced.at("identity")));
         if (!identity) return std::nullopt;
-        return SyncedProfile{synced.at("playerId").get<std::string>(), std::move(*identity),
-                             ProfileFromJson(DumpJson(synced.value("unconfirmed", Json())))};
+        return SyncedProfile{synced.at("playerId").get<std::string>(),
+                             std::move(*identity),
+                             ProfileFromJson(DumpJson(synced.value("unconfirmed", Json()))),
+                             synced.value("unconfirmedWriteId", std::string()),
+                             synced.value("unconfirmedRevision", std::int64_t{0}),
+                             synced.value("writerId", std::string())};
     } catch (const std::exception& error) {
         log.Warning("⚠️ The identity's last synced copy cannot be read: {}", error.what());
     }
@@ -35,7 +39,14 @@ std::string FileJson(const ClientIdentity& identity, const std::optional<SyncedP
     Json object = ParseJson(ProfileToJson(identity));
     const auto copy = [](const ClientIdentity& identity) { return ParseJson(ProfileToJson(identity)); };
     Json& record = object[kSyncedKey] = {{"playerId", synced->playerId}, {"identity", copy(synced->identity)}};
-    if (synced->unconfirmed) record["unconfirmed"] = copy(*synced->unconfirmed);
+    if (synced->unconfirmed) {
+        record["unconfirmed"] = copy(*synced->unconfirmed);
+        if (!synced->unconfirmedWriteId.empty()) {
+            record["unconfirmedWriteId"] = synced->unconfirmedWriteId;
+            record["unconfirmedRevision"] = synced->unconfirmedRevision;
+        }
+    }
+    if (!synced->writerId.empty()) record["writerId"] = synced->writerId;
     return DumpJson(object);
 }
 

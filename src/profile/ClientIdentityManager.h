@@ -7,6 +7,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ struct SyncedProfile {
     ClientIdentity identity;
     // What this device last sent without hearing that it arrived. The cloud may hold it, or may not.
     std::optional<ClientIdentity> unconfirmed;
+    // The write that carried `unconfirmed`, and the revision it was sent over, by which the server's record of arrived
+    // writes tells whether it arrived. No id in a file of an earlier version: then only the values can tell.
+    std::string unconfirmedWriteId;
+    std::int64_t unconfirmedRevision = 0;
+    // The name under which the server notes this device's writes. Empty until its first upload.
+    std::string writerId;
 };
 
 class ClientIdentityManager {

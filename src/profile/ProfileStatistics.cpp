@@ -42,13 +42,13 @@ void Add(ClientIdentity& identity, Block block, const GameModel::Statistics& sta
     }
 }
 
+}  // namespace
+
 int MeanElo(const ClientIdentity& identity) {
     const std::int64_t sum =
         std::int64_t{identity.ELO} + identity.ELOPvP32A + identity.ELO_Hard + identity.ELO_VeryHard;
     return RoundToEven(static_cast<float>(sum) * 0.25f);
 }
-
-}  // namespace
 
 GameModel::Statistics OverallStats(const ClientIdentity& identity) {
     return Read(identity, kOverall);

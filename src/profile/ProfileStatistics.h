@@ -19,6 +19,9 @@ void AddOverallStats(ClientIdentity& identity, const GameModel& game);
 void AddStatsForLevel(ClientIdentity& identity, const GameModel& game);
 void AddEloHistory(ClientIdentity& identity, const GameModel& game);
 
+// The rounded mean of the four ratings, as `EloHistoryTotal` records it.
+int MeanElo(const ClientIdentity& identity);
+
 // Adds a value to a comma list, dropping empty entries and, once the list is full, the oldest.
 std::string AppendBoundedHistory(const std::string& history, int value);
 

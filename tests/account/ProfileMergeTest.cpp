@@ -78,10 +78,11 @@ TEST_F(ProfileMerge, WithTheLastSyncedCopyNoSideLosesItsProgress) {
     const struct { const char *cloud, *local, *synced, *merged; } cases[] = {
         {start,     wonHere,   start,     wonHere},
         {lostThere, start,     start,     lostThere},
+        // The history goes on from the cloud's by what this device's games did, and so ends at the merged rating.
         {lostThere, wonHere,   start,
-         R"("ELO_Hard":777,"StatsHardWonGames":1,"StatsHardLostGames":1,"EloHistoryHard":"777,761,793")"},
+         R"("ELO_Hard":777,"StatsHardWonGames":1,"StatsHardLostGames":1,"EloHistoryHard":"777,761,777")"},
         {wonHere,   wonHere,   start,
-         R"("ELO_Hard":809,"StatsHardWonGames":2,"StatsHardLostGames":0,"EloHistoryHard":"777,793,793")"},
+         R"("ELO_Hard":809,"StatsHardWonGames":2,"StatsHardLostGames":0,"EloHistoryHard":"777,793,809")"},
         // A counter that went down, or a history that does not go on from the synced one, was not played here.
         {R"("StatsWonGames":5)",          R"("StatsWonGames":2)",          R"("StatsWonGames":3)",  R"("StatsWonGames":5)"},
         {R"("EloHistoryHard":"777,761")", R"("EloHistoryHard":"800,812")", R"("EloHistoryHard":"777")",
@@ -99,10 +100,35 @@ TEST_F(ProfileMerge, WithTheLastSyncedCopyNoSideLosesItsProgress) {
     }
     EXPECT_FALSE(outcome.tookCloudName);
 
-    // A copy that was sent without an answer may have arrived; the games in it are not counted twice.
-    const SyncedProfile unanswered{"player", Profile(R"("StatsWonGames":1)"), Profile(R"("StatsWonGames":2)")};
+    // A copy that was sent without an answer may have arrived; the games in it are not counted twice. Where the
+    // server's record of arrived writes cannot tell, as for a file of an earlier version, equal values must.
+    SyncedProfile unanswered{"player", Profile(R"("StatsWonGames":1)"), Profile(R"("StatsWonGames":2)")};
     EXPECT_EQ(Merge(R"("StatsWonGames":2)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 3);
     EXPECT_EQ(Merge(R"("StatsWonGames":5)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 7);
+    // Sent over revision 4: the public keys arrived with revision 6, which the record tells. Else the cloud's equal
+    // count is another device's game.
+    unanswered.unconfirmedWriteId = "write-1";
+    unanswered.unconfirmedRevision = 4;
+    const std::pair<std::optional<std::int64_t>, int> outcomes[] = {{6, 3}, {5, 4}, {std::nullopt, 4}};
+    for (const auto& [produced, count] : outcomes) {
+        const SyncedProfile settled = Settled(unanswered, produced);
+        EXPECT_EQ(Merge(R"("StatsWonGames":2)", R"("StatsWonGames":3)", &settled).StatsWonGames, count);
+    }
+}
+
+// A stale device's loss on top of the other's games: each history goes on from the cloud's and ends at the merged
+// rating, the total at the mean of the merged ratings.
+TEST_F(ProfileMerge, AMergedHistoryEndsAtTheMergedRating) {
+    const std::string others = R"("ELO":777,"ELOPvP32A":777,"ELO_VeryHard":777,)";
+    const auto profile = [&](const char* hard) { return others + hard; };
+    const SyncedProfile synced{
+        "player", Profile(profile(R"("ELO_Hard":819,"EloHistoryHard":"800,819","EloHistoryTotal":"788")"))};
+    const ClientIdentity merged =
+        Merge(profile(R"("ELO_Hard":863,"EloHistoryHard":"800,819,863","EloHistoryTotal":"788,798")"),
+              profile(R"("ELO_Hard":817,"EloHistoryHard":"800,819,817","EloHistoryTotal":"788,787")"), &synced);
+    EXPECT_EQ(merged.ELO_Hard, 861);
+    EXPECT_EQ(merged.EloHistoryHard, "800,819,863,861");
+    EXPECT_EQ(merged.EloHistoryTotal, "788,798,798");
 }
 
 TEST_F(ProfileMerge, AFullHistoryGoesOnFromTheSyncedOneThoughItLostItsOldestEntry) {

@@ -61,6 +61,9 @@ TEST_F(Startup, TheFirstStartAnnouncesEveryStepAndUploadsTheProfile) {
     EXPECT_EQ(run.progress, expected);
     EXPECT_EQ(run.end, kLoaded);
     EXPECT_EQ(log.Text(LogLevel::Error), "");
+    // An empty cloud save is no profile to merge.
+    EXPECT_TRUE(log.Has("ℹ️ No fields found in Cloud Save. Uploading local identity."));
+    EXPECT_FALSE(log.Has("⚠️ Cloud Save missing"));
     EXPECT_EQ(run.uploads, 1);
     EXPECT_EQ(run.authenticator.ServicePlayerId(), run.client.Id());
     EXPECT_EQ(run.authenticator.ServicePlayerName(), run.Identity().playerName);

@@ -114,6 +114,105 @@ TEST(AccountJourney, ADeviceWithAStaleProfileNeverUploadsOverAnotherDevicesWin) 
     EXPECT_EQ(CloudOf(world, tablet).at("ELO_Hard"), 801);
 }
 
+// A second device of the player who plays on `phone`, signed in as they are. One sign-in holds one connection, so the
+// devices run in turn: the phone stops, and the tablet starts and syncs.
+Player& TabletOf(World& world, Player& phone) {
+    phone.Quit();
+    Player& tablet = world.AddDevice();
+    for (const auto& [name, content] : phone.files.contents) {
+        if (name.starts_with("tokens/")) tablet.files.contents[name] = content;
+    }
+    tablet.Launch();
+    ReachMenu(tablet);
+    world.RunFor(5);
+    return tablet;
+}
+
+// As the end of a game at Hard records it; then the game runs on for a while, unless it is told not to.
+void FinishAtHard(World& world, Player& device, int rating, bool won, double secondsAfter = 5) {
+    GameModel hard;
+    hard.Player = {.PlayerLevel = 8, .ELO = rating};
+    (won ? hard.Stats.WonGames : hard.Stats.LostGames) = 1;
+    device.app().identity.Identity().ELO_Hard = rating;
+    device.app().channels.wonGameEvent.RaiseData(&hard);
+    world.RunFor(secondsAfter);
+}
+
+void StartAgain(World& world, Player& device) {
+    device.Launch();
+    world.RunFor(10);
+}
+
+auto HardGames(const ClientIdentity& identity) {
+    return std::tuple(identity.StatsHardWonGames, identity.StatsHardLostGames, identity.StatsWonGames,
+                      identity.StatsLostGames, identity.ELO_Hard, identity.EloHistoryHard);
+}
+
+// Phone and tablet share the sign-in and have synced. The tablet loses a game at Hard while the server is away; once
+// it is back the phone loses one too, and so reaches the very values that the tablet sent without an answer. Both
+// games count, on both devices and in the cloud.
+TEST(AccountJourney, AGameOnEachDeviceCountsTwiceThoughBothReachTheSameValues) {
+    World world;
+    Player& phone = world.AddPlayer();
+    ReachMenu(phone);
+    world.RunFor(5);
+    Player& tablet = TabletOf(world, phone);
+
+    world.StopServer();
+    FinishAtHard(world, tablet, 772, false);
+    EXPECT_TRUE(tablet.log.Has("❌ Cloud Save upload failed: "));
+    tablet.Quit();
+    world.StartServer();
+    StartAgain(world, phone);
+    FinishAtHard(world, phone, 772, false);
+    phone.Quit();
+
+    const auto playedTwice = std::tuple(0, 2, 0, 2, 767, std::string("777,772,767"));
+    StartAgain(world, tablet);
+    EXPECT_TRUE(tablet.log.Has("🔄 Field 'StatsHardLostGames' is updated to BOTH: "));
+    EXPECT_EQ(HardGames(tablet.app().identity.Identity()), playedTwice);
+    tablet.Quit();
+    StartAgain(world, phone);
+    EXPECT_EQ(HardGames(phone.app().identity.Identity()), playedTwice);
+    const Json cloud = CloudOf(world, phone);
+    EXPECT_EQ(cloud.at("StatsHardLostGames"), 2);
+    EXPECT_EQ(cloud.at("EloHistoryHard"), "777,772,767");
+}
+
+// The tablet's win reaches the server, but the answer is lost and the tablet dies; the phone then plays on top of
+// it. At its next start the tablet finds that its upload arrived, and its win counts once.
+TEST(AccountJourney, AnUploadWhoseAnswerWasLostCountsOnceThoughAnotherDeviceWroteSince) {
+    World world;
+    Player& phone = world.AddPlayer();
+    ReachMenu(phone);
+    world.RunFor(5);
+    Player& tablet = TabletOf(world, phone);
+
+    bool sentPublicKeys = false;
+    wire::MemoryLink::Conditions& network = tablet.link().conditions();
+    network.delaySeconds = 1;
+    network.intercept = [&](const std::string& text) -> std::optional<std::string> {
+        const wire::Request request = wire::DecodeRequest(text);
+        sentPublicKeys |= request.op == wire::SaveItems::kName && request.args.value("access", -1) == 1;
+        return std::nullopt;
+    };
+    FinishAtHard(world, tablet, 793, true, 0);
+    EXPECT_TRUE(world.RunUntil([&] { return sentPublicKeys; }, 30));
+    // There, and halfway back.
+    world.RunFor(1.5);
+    tablet.Kill();
+
+    StartAgain(world, phone);
+    EXPECT_EQ(phone.app().identity.Identity().StatsHardWonGames, 1);
+    FinishAtHard(world, phone, 788, false);
+    phone.Quit();
+    const auto playedOnEach = std::tuple(1, 1, 1, 1, 788, std::string("777,793,788"));
+    tablet.network = {};
+    StartAgain(world, tablet);
+    EXPECT_EQ(HardGames(tablet.app().identity.Identity()), playedOnEach);
+    EXPECT_EQ(CloudOf(world, tablet).at("StatsHardWonGames"), 1);
+}
+
 // The name and the game reach the cloud through their channels, and come back from it at the next start.
 TEST(AccountJourney, AChosenNameAndAFinishedGameOutliveTheNextStart) {
     World world;

@@ -167,7 +167,7 @@ TEST_F(ProfileFile, TheLastSyncedCopyTravelsWithTheProfileAndIsNeverTakenFromAno
         EXPECT_FALSE(manager.LastSynced());
         ClientIdentity sent = manager.Identity();
         sent.ELO = 950;
-        manager.SetLastSynced({"player-1", manager.Identity(), sent});
+        manager.SetLastSynced({"player-1", manager.Identity(), sent, "write-1", 4, "tablet"});
     }
     {
         const ClientIdentityManager manager(runtime, device);
@@ -175,6 +175,9 @@ TEST_F(ProfileFile, TheLastSyncedCopyTravelsWithTheProfileAndIsNeverTakenFromAno
         EXPECT_EQ(manager.LastSynced()->playerId, "player-1");
         EXPECT_EQ(manager.LastSynced()->identity.ELO, 900);
         EXPECT_EQ(manager.LastSynced()->unconfirmed.value().ELO, 950);
+        EXPECT_EQ(manager.LastSynced()->unconfirmedWriteId, "write-1");
+        EXPECT_EQ(manager.LastSynced()->unconfirmedRevision, 4);
+        EXPECT_EQ(manager.LastSynced()->writerId, "tablet");
         EXPECT_EQ(manager.Identity().ELO, 900);
     }
 

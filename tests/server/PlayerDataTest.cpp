@@ -56,6 +56,36 @@ TEST_F(PlayerDataTest, AConditionalWriteHoldsOnlyOverTheRevisionItWasReadAt) {
     EXPECT_EQ(revision(save), Json({{"cloudSaveRevision", 2}}));
 }
 
+// A device whose answer was lost finds its write in the record, however much others have written since; the record
+// keeps a writer's latest writes and the latest writers.
+TEST_F(PlayerDataTest, TheServerNotesTheRevisionThatEachWriteProduced) {
+    const auto writers = [&] { return Await(save.LoadAllAsync(AccessClass::Protected)).at("cloudSaveWriters"); };
+    std::int64_t revision = 0;
+    const auto write = [&](const std::string& writer, const std::string& id) {
+        return RefusalOf(*this, save.SaveAsync({{"ELO", 1}}, AccessClass::Public, revision, writer, id));
+    };
+    EXPECT_EQ(write("tablet", "t1"), "");
+    EXPECT_EQ(write("tablet", "t2"), "Conflict");
+    EXPECT_EQ(write("tablet", std::string(65, 'x')), "BadRequest");
+    for (int phone = 0; phone < 9; ++phone) {
+        ++revision;
+        EXPECT_EQ(write("phone", "p" + std::to_string(phone)), "");
+    }
+    // Without ids the revision counts on, and nothing is noted.
+    Await(save.SaveAsync({{"ELO", 0}}, AccessClass::Public, ++revision));
+    EXPECT_EQ(writers().at("tablet"), Json({{"t1", 1}}));
+    EXPECT_EQ(writers().at("phone").size(), 8u);
+    EXPECT_FALSE(writers().at("phone").contains("p0"));
+    EXPECT_EQ(writers().at("phone").at("p8"), 10);
+
+    for (int other = 0; other < 31; ++other) {
+        ++revision;
+        EXPECT_EQ(write("other" + std::to_string(other), "o"), "");
+    }
+    EXPECT_EQ(writers().size(), 32u);
+    EXPECT_FALSE(writers().contains("tablet"));
+}
+
 TEST_F(PlayerDataTest, AnalyticsEventsWaitForSignInAndOnlyTheLatestAreKept) {
     auto& database = server.Get().context().database;
     cloud::Services& ben = server.AddClient().services;

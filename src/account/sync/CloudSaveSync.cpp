@@ -2,6 +2,7 @@
 
 #include "account/ServiceNameKeeper.h"
 #include "account/sync/ProfileMerge.h"
+#include "base/Crypto.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "cloud/Services.h"
@@ -24,10 +25,14 @@ struct Counted {
     std::shared_ptr<int> count;
 };
 
-void CopyClass(ProtectionLevels level, const ClientIdentity& from, ClientIdentity& to) {
-    for (const ProfileField& field : ProfileFields()) {
-        if (field.metadata.ProtectionLevel == level) field.Set(to, field.Get(from));
-    }
+// The revision that the write produced, as the server noted it. None when it never arrived.
+std::optional<std::int64_t> ProducedBy(const Json& writers, const std::string& writerId, const std::string& writeId) {
+    if (!writers.is_object() || writerId.empty()) return std::nullopt;
+    const auto writes = writers.find(writerId);
+    if (writes == writers.end() || !writes->is_object()) return std::nullopt;
+    const auto produced = writes->find(writeId);
+    if (produced == writes->end() || !produced->is_number_integer()) return std::nullopt;
+    return produced->get<std::int64_t>();
 }
 
 }  // namespace
@@ -75,23 +80,36 @@ Task<Json> CloudSaveSync::LoadAllClientIdentityCloudDataAsync() {
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Public), items, "Public", log);
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Protected), items, "Protected", log);
     const Json revision = items.value(wire::kCloudSaveRevisionKey, Json(0));
+    Json writers = items.value(wire::kCloudSaveWritersKey, Json::object());
     items.erase(wire::kCloudSaveRevisionKey);
-    known_ = Known{playerId, revision.is_number_integer() ? revision.get<std::int64_t>() : 0};
+    items.erase(wire::kCloudSaveWritersKey);
+    known_ = Known{playerId, revision.is_number_integer() ? revision.get<std::int64_t>() : 0, std::move(writers)};
     co_return items;
 }
 
 Task<bool> CloudSaveSync::MergeIdentitiesSmart(Json items) {
     const Log& log = loop().log();
+    // Whether the copy last sent without an answer has arrived, the record of arrived writes tells: another device
+    // may have reached the same values with a game of its own.
+    std::optional<SyncedProfile> before;
+    if (const SyncedProfile* synced = SyncedForThisPlayer()) {
+        const Json writers = known_ ? known_->writers : Json::object();
+        before = Settled(*synced, ProducedBy(writers, synced->writerId, synced->unconfirmedWriteId));
+    }
+    // With no key at all there is no profile to rebuild, and the local one is uploaded as it is.
+    CloudProfile cloud;
+    MergeOutcome outcome{.hasChanges = true};
     if (!items.empty()) {
         log.Info("✅ Found fields in Cloud Save across configured access classes. Reconstructing identity...");
+        // All fields are merged before the first wait, so nobody sees, saves or uploads half a profile.
+        cloud = BuildClientIdentityFromCloudData(items, log);
+        outcome =
+            MergeProfiles(cloud, profile_.Identity(), before ? &*before : nullptr, ports_.EconomySnapshots(), log);
     }
-    // All fields are merged before the first wait, so nobody sees, saves or uploads half a profile.
-    const CloudProfile cloud = BuildClientIdentityFromCloudData(items, log);
-    const SyncedProfile* before = SyncedForThisPlayer();
-    const MergeOutcome outcome = MergeProfiles(cloud, profile_.Identity(), before, ports_.EconomySnapshots(), log);
 
     // What the cloud holds is now what this device last read. Where it holds nothing, what was known stays.
     SyncedProfile read{services_.authentication.PlayerId(), before ? before->identity : profile_.Identity()};
+    if (before) read.writerId = before->writerId;
     for (const ProfileField& field : ProfileFields()) {
         if (const auto value = cloud.find(field.name); value != cloud.end()) field.Set(read.identity, value->second);
     }
@@ -154,19 +172,29 @@ Task<> CloudSaveSync::UploadClientIdentityByProtectionLevelAsync(ClientIdentity 
         return CreateUploadDictionary(sent, level, ports_.EconomySnapshots());
     };
     const std::string playerId = services_.authentication.PlayerId();
-    // Noted before it is sent: until the answer comes, the cloud may hold it or not, even after a crash. The merge
-    // then knows the games in it for this device's own.
+    const SyncedProfile* synced = SyncedForThisPlayer();
+    // Ids, like the sign-in token, and not drawn from the game's random source, whose draws a seed replays.
+    const auto newId = [] { return ToHex(SecureRandomBytes(16)); };
+    const std::string writerId = synced && !synced->writerId.empty() ? synced->writerId : newId();
+    const std::string writeId = newId();
+    // Noted before it is sent: until the answer comes, the cloud may hold it or not, even after a crash. The next
+    // read settles it by the server's record of arrived writes.
     std::optional<SyncedProfile> confirmed;
-    if (const SyncedProfile* synced = SyncedForThisPlayer()) {
+    if (synced) {
         confirmed = *synced;
-        SyncedProfile inFlight = *synced;
+        confirmed->writerId = writerId;
+        SyncedProfile inFlight = *confirmed;
         inFlight.unconfirmed = sent;
+        inFlight.unconfirmedWriteId = writeId;
+        inFlight.unconfirmedRevision = revision;
         RememberSynced(std::move(inFlight));
     }
     try {
-        co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Default), AccessClass::Default, revision);
+        co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Default), AccessClass::Default, revision,
+                                               writerId, writeId);
         if (confirmed) CopyClass(ProtectionLevels::Default, sent, confirmed->identity);
-        co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Public), AccessClass::Public, revision + 1);
+        co_await services_.cloudSave.SaveAsync(itemsOf(ProtectionLevels::Public), AccessClass::Public, revision + 1,
+                                               writerId, writeId);
     } catch (const wire::ServiceError& error) {
         known_.reset();
         // A write that the server refused has not arrived, and a game played on another device may hold the same
@@ -184,7 +212,9 @@ Task<> CloudSaveSync::UploadClientIdentityByProtectionLevelAsync(ClientIdentity 
             "Protected cloud data must be written by a server-authoritative source.",
             count);
     }
-    RememberSynced({playerId, std::move(sent)});
+    SyncedProfile written{playerId, std::move(sent)};
+    written.writerId = writerId;
+    RememberSynced(std::move(written));
 }
 
 const SyncedProfile* CloudSaveSync::SyncedForThisPlayer() const {

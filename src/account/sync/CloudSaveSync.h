@@ -13,7 +13,7 @@
 #include <string>
 
 #include "account/AccountPorts.h"
-#include "base/JsonFwd.h"
+#include "base/Json.h"
 #include "base/Semaphore.h"
 #include "base/Task.h"
 
@@ -43,10 +43,12 @@ private:
     // A failed write of the profile is tried again after a fresh read this many times.
     static constexpr int kWriteAttempts = 3;
 
-    // The revision of the player's cloud save as this device last read or wrote it.
+    // The revision of the player's cloud save as this device last read or wrote it, and the server's record of
+    // arrived writes as it was read (wire::SaveItems).
     struct Known {
         std::string playerId;
         std::int64_t revision = 0;
+        Json writers;
     };
 
     Task<> UploadWithPermit();

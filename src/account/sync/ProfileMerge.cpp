@@ -5,6 +5,7 @@
 
 #include "account/sync/Iso8601Utils.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/TimeFormat.h"
 #include "profile/ClientIdentityManager.h"
@@ -39,12 +40,17 @@ std::optional<std::vector<std::string>> AddedEntries(const std::string& synced, 
     return std::nullopt;
 }
 
+// The entries added here were ratings of this device's own; on top of the cloud's games each lies `shift` away, so
+// that the list goes on from the cloud's last entry and ends at the merged rating.
 std::optional<ProfileValue> CombinedHistory(const std::string& cloud, const std::string& local,
-                                            const std::string& synced) {
+                                            const std::string& synced, int shift) {
     const auto added = AddedEntries(synced, local);
     if (!added) return std::nullopt;
     std::vector<std::string> entries = Entries(cloud);
-    entries.insert(entries.end(), added->begin(), added->end());
+    for (const std::string& entry : *added) {
+        const std::optional<int> rating = ParseInt(entry);
+        entries.push_back(rating ? std::to_string(Saturated(std::int64_t{*rating} + shift)) : entry);
+    }
     if (entries.size() > kMaxEloHistoryEntries) entries.erase(entries.begin(), entries.end() - kMaxEloHistoryEntries);
     return Join(entries, ",");
 }
@@ -115,7 +121,8 @@ struct Conflict {
     }
 
     // Both sides have changed the field since `synced`. Nothing for a field whose rule has to choose instead.
-    std::optional<ProfileValue> Combined(MergeRule rule, const ProfileValue& synced) const {
+    // `shift` is what the merge has done to the rating that a history follows.
+    std::optional<ProfileValue> Combined(MergeRule rule, const ProfileValue& synced, int shift) const {
         const auto number = [](const ProfileValue& value) -> std::int64_t { return std::get<int>(value); };
         std::optional<ProfileValue> both;
         if (rule == MergeRule::Counter) {
@@ -124,7 +131,7 @@ struct Conflict {
         } else if (rule == MergeRule::Rating) {
             both = Saturated(number(cloud) + number(local) - number(synced));
         } else if (rule == MergeRule::History) {
-            both = CombinedHistory(ToString(cloud), ToString(local), ToString(synced));
+            both = CombinedHistory(ToString(cloud), ToString(local), ToString(synced), shift);
         }
         if (both) {
             log.Info("🔄 Field '{}' is updated to BOTH: Cloud='{}' Local='{}' Synced='{}' Merged='{}'", name,
@@ -134,21 +141,38 @@ struct Conflict {
     }
 };
 
-// The cloud holds the field as this device last synced it, or as it last sent it: nobody else has changed it since.
+// The cloud holds the field as this device last synced it: nobody else has changed it since. A copy that was sent
+// without an answer counts only where the server's record could not tell whether it arrived (`Settled`), as for a
+// file of an earlier version; there, equal values are taken for its arrival.
 bool UnchangedByOthers(const ProfileField& field, const ProfileValue& cloud, const SyncedProfile& synced) {
     return field.Get(synced.identity) == cloud || (synced.unconfirmed && field.Get(*synced.unconfirmed) == cloud);
 }
 
-// `merged` is the local profile, merged up to this field.
+// The rating whose course a history records; the total follows the mean of the four.
+std::optional<int> FollowedRating(const ProfileField& field, const ClientIdentity& identity) {
+    const auto is = [&](std::string ClientIdentity::* history) {
+        return field.member == ProfileField::Member(history);
+    };
+    if (is(&ClientIdentity::EloHistoryNormal)) return identity.ELO;
+    if (is(&ClientIdentity::EloHistoryPvP32A)) return identity.ELOPvP32A;
+    if (is(&ClientIdentity::EloHistoryHard)) return identity.ELO_Hard;
+    if (is(&ClientIdentity::EloHistoryVeryHard)) return identity.ELO_VeryHard;
+    if (is(&ClientIdentity::EloHistoryTotal)) return MeanElo(identity);
+    return std::nullopt;
+}
+
+// `merged` is the local profile, merged up to this field, and `original` the local profile before the merge. The
+// ratings come before the histories, so a history sees its rating merged.
 ProfileValue Resolve(const Conflict& conflict, const ProfileField& field, const ClientIdentity& merged,
-                     const SyncedProfile* synced, const EconomySnapshotFlags& economy) {
+                     const ClientIdentity& original, const SyncedProfile* synced, const EconomySnapshotFlags& economy) {
     const MergeRule rule = field.mergeRule;
     if (rule == MergeRule::EconomyMirror) return conflict.EconomyMirror(economy);
     if (synced && rule != MergeRule::Local) {
         if (UnchangedByOthers(field, conflict.cloud, *synced)) return conflict.NotYetInCloud(rule == MergeRule::Secret);
         const ProfileValue before = field.Get(synced->identity);
         if (before != conflict.local) {
-            if (auto both = conflict.Combined(rule, before)) return *both;
+            const int shift = FollowedRating(field, merged).value_or(0) - FollowedRating(field, original).value_or(0);
+            if (auto both = conflict.Combined(rule, before, shift)) return *both;
         }
     }
     if (rule == MergeRule::Secret) return conflict.Secret();
@@ -185,8 +209,29 @@ bool PlayedOnBothSides(const ProfileField& field, const ProfileValue& cloud, con
 
 }  // namespace
 
+void CopyClass(ClientIdentityFieldMetadataAttribute::ProtectionLevels level, const ClientIdentity& from,
+               ClientIdentity& to) {
+    for (const ProfileField& field : ProfileFields()) {
+        if (field.metadata.ProtectionLevel == level) field.Set(to, field.Get(from));
+    }
+}
+
+SyncedProfile Settled(SyncedProfile synced, std::optional<std::int64_t> produced) {
+    if (!synced.unconfirmed || synced.unconfirmedWriteId.empty()) return synced;
+    using ProtectionLevels = ClientIdentityFieldMetadataAttribute::ProtectionLevels;
+    // The default class is written over the revision it was sent with, and the public class over the next.
+    const std::int64_t sent = synced.unconfirmedRevision;
+    if (produced && *produced >= sent + 1) CopyClass(ProtectionLevels::Default, *synced.unconfirmed, synced.identity);
+    if (produced && *produced >= sent + 2) CopyClass(ProtectionLevels::Public, *synced.unconfirmed, synced.identity);
+    synced.unconfirmed.reset();
+    synced.unconfirmedWriteId.clear();
+    synced.unconfirmedRevision = 0;
+    return synced;
+}
+
 MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, const SyncedProfile* synced,
                            const EconomySnapshotFlags& economy, const Log& log) {
+    const ClientIdentity original = local;
     MergeOutcome outcome;
     for (const ProfileField& field : ProfileFields()) {
         if (field.mergeRule == MergeRule::DoNotMerge) continue;
@@ -196,7 +241,7 @@ MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, con
             outcome.hasChanges |= !std::holds_alternative<std::monostate>(localValue);
         } else if (cloudValue->second != localValue || PlayedOnBothSides(field, cloudValue->second, synced)) {
             const ProfileValue merged =
-                Resolve({field.name, cloudValue->second, localValue, log}, field, local, synced, economy);
+                Resolve({field.name, cloudValue->second, localValue, log}, field, local, original, synced, economy);
             outcome.tookCloudName |= field.mergeRule == MergeRule::PlayerName && merged == cloudValue->second;
             field.Set(local, merged);
             outcome.hasChanges = true;

@@ -1,5 +1,7 @@
 #include "server/services/CloudSaveService.h"
 
+#include <algorithm>
+
 namespace vantor::server {
 
 using wire::AccessClass;
@@ -62,13 +64,56 @@ Json CloudSaveService::Load(const Caller& caller, const wire::LoadItems& request
 
 void CloudSaveService::Save(const Caller& caller, const wire::SaveItems& request) {
     Require(request.access != AccessClass::Protected, ErrorCode::Forbidden, "Only the server writes protected keys.");
+    for (const auto& id : {request.writerId, request.writeId}) {
+        Require(!id || (!id->empty() && id->size() <= wire::kMaxWriteIdBytes), ErrorCode::BadRequest,
+                "A writer or write id has 1 to 64 bytes.");
+    }
     if (!request.ifRevision) return Write(caller.playerId, request.access, request.items);
     database_.Transact([&] {
         Require(Revision(caller.playerId) == *request.ifRevision, ErrorCode::Conflict,
                 "The cloud save has changed since it was read.");
+        const std::int64_t produced = *request.ifRevision + 1;
         Write(caller.playerId, request.access, request.items);
-        Write(caller.playerId, AccessClass::Protected, {{wire::kCloudSaveRevisionKey, *request.ifRevision + 1}});
+        Json revision = {{wire::kCloudSaveRevisionKey, produced}};
+        if (request.writerId && request.writeId) {
+            revision[wire::kCloudSaveWritersKey] =
+                NotedWrite(caller.playerId, *request.writerId, *request.writeId, produced);
+        }
+        Write(caller.playerId, AccessClass::Protected, revision);
     });
+}
+
+// Old writes make room for new ones: a writer's oldest, and the writer that has been silent longest.
+Json CloudSaveService::NotedWrite(const std::string& playerId, const std::string& writerId, const std::string& writeId,
+                                  std::int64_t produced) {
+    std::optional<Json> writers = Read(playerId, AccessClass::Protected, wire::kCloudSaveWritersKey);
+    if (!writers || !writers->is_object()) writers = Json::object();
+    Json& writes = (*writers)[writerId];
+    if (!writes.is_object()) writes = Json::object();
+    writes[writeId] = produced;
+
+    const auto revisionOf = [](const Json& revision) {
+        return revision.is_number_integer() ? revision.get<std::int64_t>() : 0;
+    };
+    const auto latest = [&](const Json& ofWriter) {
+        std::int64_t last = 0;
+        if (ofWriter.is_object()) {
+            for (auto it = ofWriter.begin(); it != ofWriter.end(); ++it) last = std::max(last, revisionOf(it.value()));
+        }
+        return last;
+    };
+    const auto dropOldest = [](Json& object, std::size_t kept, const auto& age) {
+        while (object.size() > kept) {
+            auto oldest = object.begin();
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (age(it.value()) < age(oldest.value())) oldest = it;
+            }
+            object.erase(oldest);
+        }
+    };
+    dropOldest(writes, wire::kWritesKeptPerWriter, revisionOf);
+    dropOldest(*writers, wire::kWritersKept, latest);
+    return std::move(*writers);
 }
 
 }  // namespace vantor::server

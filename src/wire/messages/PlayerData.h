@@ -21,17 +21,30 @@ VANTOR_RECORD(LoadItems, access)
 // A name under which the server counts a player's conditional writes, in the Protected class. Absent reads as 0.
 inline constexpr const char* kCloudSaveRevisionKey = "cloudSaveRevision";
 
+// Where the server notes, in the Protected class, which conditional writes have arrived:
+// {writerId: {writeId: the revision that the write produced}}, for a writer's latest writes and the latest writers.
+inline constexpr const char* kCloudSaveWritersKey = "cloudSaveWriters";
+inline constexpr std::size_t kMaxWriteIdBytes = 64;
+inline constexpr std::size_t kWritesKeptPerWriter = 8;
+inline constexpr std::size_t kWritersKept = 32;
+
 // With `ifRevision`, the write is refused as a Conflict unless the player's revision still holds that value, and it
 // then counts one up. Two devices that both read revision 4 cannot both write over it: the second must read again.
 // Without it the write is unconditional and leaves the revision alone, as older clients expect.
+//
+// A conditional write may also name its device (`writerId`, kept for as long as the device is) and itself
+// (`writeId`, new for each upload). The server then notes the revision it produced under both, so that a device
+// whose answer was lost can tell at its next read whether the write arrived, even after others have written since.
 struct SaveItems {
     static constexpr auto kName = "cloudSave.save";
     using Reply = void;
     AccessClass access = AccessClass::Default;
     Json items;
     std::optional<std::int64_t> ifRevision;
+    std::optional<std::string> writerId;
+    std::optional<std::string> writeId;
 };
-VANTOR_RECORD(SaveItems, access, items, ifRevision)
+VANTOR_RECORD(SaveItems, access, items, ifRevision, writerId, writeId)
 
 // The answer is an object of keys and values.
 struct FetchRemoteConfig {
