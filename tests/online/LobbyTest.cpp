@@ -227,8 +227,8 @@ TEST_F(LobbyTest, APlayerWhoLosesTheLobbyFindsOneAgainAndPrefersTheOneOfTheSameO
     EXPECT_EQ(carl.lobby.GetOtherPlayers().size(), 1u);
 }
 
-// The owner stops for longer than the server waits for it, or answers late and loses its connection. Either way the
-// guest has made a lobby of its own by the time the owner makes its new one, and must still end up beside it.
+// The owner stops for longer than the server waits for it, or answers late and loses its connection. Either way its
+// new lobby comes too late for the guest's first look, and the two must still end up in one lobby.
 TEST_F(LobbyTest, APairWhoseOwnerWasGoneAWhileMeetsAgainInOneLobby) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");
@@ -252,6 +252,7 @@ TEST_F(LobbyTest, APairWhoseOwnerWasGoneAWhileMeetsAgainInOneLobby) {
     EXPECT_TRUE(RunUntil(together, 60)) << log.Text(LogLevel::Warning);
     RunFor(120);
     EXPECT_TRUE(together());
+    EXPECT_EQ(Await(ben.lobby.GetTotalLobbyCountAsync()), 1);
 }
 
 TEST_F(LobbyTest, TwoWhoStartAtTheSameMomentMeetInOneLobby) {
