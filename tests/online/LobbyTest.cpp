@@ -246,6 +246,46 @@ TEST_F(LobbyTest, APlayerWhoLosesTheLobbyFindsOneAgainAndPrefersTheOneOfTheSameO
     EXPECT_EQ(carl.lobby.GetOtherPlayers().size(), 1u);
 }
 
+// The owner stops for longer than the server waits for it, or answers late and loses its connection. Either way its
+// new lobby comes too late for the guest's first look, and the two must still end up in one lobby.
+TEST_F(LobbyTest, APairWhoseOwnerWasGoneAWhileMeetsAgainInOneLobby) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    const auto together = [&] {
+        return !anna.lobby.myLobbyID().empty() && ben.lobby.CurrentLobbyId() == anna.lobby.myLobbyID() &&
+               anna.lobby.GetOtherPlayers().size() == 2;
+    };
+    const auto apart = [&] { return ben.lobby.CurrentLobby() && !ben.lobby.myLobbyID().empty(); };
+
+    wire::MemoryLink::Conditions& annas = anna.client.link.conditions();
+    annas.silent = true;
+    ASSERT_TRUE(RunUntil(apart, 60));
+    RunFor(30);
+    annas.silent = false;
+    EXPECT_TRUE(RunUntil(together, 60)) << log.Text(LogLevel::Warning);
+
+    annas.delaySeconds = 1.5;
+    RunFor(20);
+    anna.client.link.Cut();
+    EXPECT_TRUE(RunUntil([&] { return !together(); }, 10));
+    EXPECT_TRUE(RunUntil(together, 60)) << log.Text(LogLevel::Warning);
+    RunFor(120);
+    EXPECT_TRUE(together());
+    EXPECT_EQ(Await(ben.lobby.GetTotalLobbyCountAsync()), 1);
+}
+
+TEST_F(LobbyTest, TwoWhoStartAtTheSameMomentMeetInOneLobby) {
+    OnlinePlayer& anna = Launch("Anna");
+    OnlinePlayer& ben = Launch("Ben");
+    anna.run.Finish();
+    ben.run.Finish();
+    ASSERT_NE(anna.lobby.CurrentLobbyId(), ben.lobby.CurrentLobbyId());
+    EXPECT_TRUE(RunUntil([&] { return anna.lobby.CurrentLobbyId() == ben.lobby.CurrentLobbyId(); }, 10));
+    RunFor(60);
+    EXPECT_EQ(anna.lobby.GetOtherPlayers().size(), 2u);
+    EXPECT_EQ(Await(anna.lobby.GetTotalLobbyCountAsync()), 1);
+}
+
 TEST_F(LobbyTest, QuittingLeavesTheLobbyEvenIfAStepFails) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");

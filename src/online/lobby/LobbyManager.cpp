@@ -70,46 +70,106 @@ Task<> LobbyManager::SignInAndJoinLobby() {
         log().Warning("[Lobby] Signed in ahead of the start-up sequence. PlayerId={}", online_.PlayerId());
     }
     playerName = online_.authenticator.ServicePlayerName();
+    std::set<std::string> listed;
     try {
-        co_await JoinAnyOrCreate();
+        listed = co_await JoinAnyOrCreate();
     } catch (const wire::ServiceError& error) {
         log().Error("LobbyManager error: {}", error.what());
     } catch (const std::exception& error) {
         log().Error("Unexpected LobbyManager startup error: {}", error.what());
     }
+    // Two players who start at the same moment each make a lobby before the other's is listed. The one whose lobby
+    // came second moves into the other's. A lobby that was listed already had its chance, and may be kept for a
+    // player who comes back to it.
+    if (IsAloneInOwnLobby(myLobbyID())) {
+        LookOnAsync([listed](const Lobby& lobby) { return !listed.contains(lobby.id); }, Older::Only,
+                    kFindAgainAttempts * kFindAgainSeconds);
+    }
 }
 
 // A player without a lobby can neither challenge nor be challenged, and would not know why. The owner of the lost
-// lobby makes one anew at once; the others give it a moment and then look for it first, as at start-up.
+// lobby makes one anew at once; the others give it time, look only for that one, and join it.
+//
+// An owner whose game was suspended, or whose link is slow, may come back later than that, and then makes its lobby
+// while the other has made one of its own. So the other, alone there, keeps looking for the owner's lobby and moves
+// into it; the owner never moves, and the two cannot pass each other.
 Task<> LobbyManager::FindLobbyAgainAsync(std::string formerOwnerId) {
     const bool wasOwner = formerOwnerId == online_.PlayerId();
+    const LobbyFilter ownersLobby = [formerOwnerId](const Lobby& lobby) {
+        return lobby.Value(KeyCreatorId) == formerOwnerId;
+    };
     for (int attempt = 1; attempt <= kFindAgainAttempts && !CurrentLobby(); ++attempt) {
         if (attempt > 1 || !wasOwner) co_await loop().DelayRealtime(kFindAgainSeconds);
-        if (CurrentLobby()) break;
+        if (CurrentLobby()) co_return;
         log().Info("[Lobby] The lobby is lost; looking for one again, attempt {} of {}.", attempt, kFindAgainAttempts);
         try {
-            co_await (wasOwner ? CreateOwnLobbyAsync() : JoinAnyOrCreate(formerOwnerId));
+            if (wasOwner) {
+                co_await CreateOwnLobbyAsync();
+            } else if (attempt < kFindAgainAttempts && !formerOwnerId.empty()) {
+                co_await JoinFirstAsync(ownersLobby, Older::OrNewer);
+            } else {
+                co_await JoinAnyOrCreate(formerOwnerId);
+            }
         } catch (const std::exception& error) {
             log().Warning("[Lobby] No lobby was found or made again: {}", error.what());
         }
     }
+    if (!wasOwner && !formerOwnerId.empty() && IsAloneInOwnLobby(myLobbyID())) {
+        co_await LookOnAsync(ownersLobby, Older::OrNewer, kLookOnSeconds);
+    }
 }
 
-Task<> LobbyManager::JoinAnyOrCreate(std::string preferredCreatorId) {
+Task<> LobbyManager::LookOnAsync(LobbyFilter wanted, Older older, double seconds) {
+    const std::string mine = myLobbyID();
+    for (double looked = 0; looked < seconds; looked += kFindAgainSeconds) {
+        co_await loop().DelayRealtime(kFindAgainSeconds);
+        if (!IsAloneInOwnLobby(mine)) co_return;
+        co_await JoinFirstAsync(wanted, older);
+        if (!IsAloneInOwnLobby(mine)) co_return;
+    }
+}
+
+// Someone may join meanwhile, or the player may go elsewhere; either way the player is no longer waiting there.
+bool LobbyManager::IsAloneInOwnLobby(const std::string& lobbyId) const {
+    return !lobbyId.empty() && myLobbyID() == lobbyId && membership_.itsMyLobby() && !membership_.isLeaving &&
+           CurrentLobby()->players.size() == 1;
+}
+
+Task<std::set<std::string>> LobbyManager::JoinAnyOrCreate(std::string preferredCreatorId) {
+    std::set<std::string> listed =
+        co_await JoinFirstAsync([](const Lobby&) { return true; }, Older::OrNewer, preferredCreatorId);
+    if (!CurrentLobby()) co_await CreateOwnLobbyAsync();
+    co_return listed;
+}
+
+// From no lobby, or from a lobby of the player's own where it is alone, which the server ends on the join. The server
+// lists the lobbies with a free slot first, the oldest first, so those before the player's own came before it.
+Task<std::set<std::string>> LobbyManager::JoinFirstAsync(LobbyFilter wanted, Older older,
+                                                         std::string preferredCreatorId) {
+    const std::string from = CurrentLobbyId();
+    const auto stillThere = [&] { return from.empty() ? !CurrentLobby() : IsAloneInOwnLobby(from); };
     std::vector<Lobby> lobbies = co_await GetLobbies();
+    std::set<std::string> listed;
+    for (const Lobby& lobby : lobbies) listed.insert(lobby.id);
+    // Without the player's own lobby the list says nothing of which came first.
+    if (older == Older::Only && !listed.contains(from)) co_return listed;
     if (!preferredCreatorId.empty()) {
         std::ranges::stable_partition(
             lobbies, [&](const Lobby& lobby) { return lobby.Value(KeyCreatorId) == preferredCreatorId; });
     }
     for (const Lobby& lobby : lobbies) {
         // A push challenge may have been accepted meanwhile, and its lobby is the one to stay in.
-        if (CurrentLobby()) break;
-        if (lobby.Value(KeyLobbyStatus) != ToString(LobbyStatusValues::open) || lobby.AvailableSlots() <= 0) continue;
-        if (!CouldHaveCreated(lobby)) continue;
+        if (!stillThere() || (lobby.id == from && older == Older::Only)) break;
+        if (lobby.id == from || !MayJoinAtStartUp(lobby) || !wanted(lobby)) continue;
         log().Info("[Lobby] {} has {} free slots.", lobby.name, lobby.AvailableSlots());
         co_await JoinLobby(lobby.id, lobby.name);
     }
-    if (!CurrentLobby()) co_await CreateOwnLobbyAsync();
+    co_return listed;
+}
+
+bool LobbyManager::MayJoinAtStartUp(const Lobby& lobby) const {
+    return lobby.Value(KeyLobbyStatus) == ToString(LobbyStatusValues::open) && lobby.AvailableSlots() > 0 &&
+           CouldHaveCreated(lobby);
 }
 
 // A lobby of more seats, or one dressed up as ours, would put strangers beside a challenge: each member reads the join

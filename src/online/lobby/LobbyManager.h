@@ -3,6 +3,7 @@
 // A lobby is where two players meet; their challenges run through its player data.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -67,6 +68,9 @@ public:
 
     static constexpr int kFindAgainAttempts = 5;
     static constexpr double kFindAgainSeconds = 3;
+    // How long the guest of a lost lobby, alone in one of its own, still looks every kFindAgainSeconds for the owner's
+    // new one: as long as a network game waits for an opponent who stops answering.
+    static constexpr double kLookOnSeconds = 600;
 
     int maxPlayerSlots = 2;
     LobbyChallengePort challenges;
@@ -74,9 +78,21 @@ public:
 private:
     void OnApplicationQuit() override { TearDown(); }
 
-    // The lobby created by `preferredCreatorId` first, if it is open.
-    Task<> JoinAnyOrCreate(std::string preferredCreatorId = "");
+    using LobbyFilter = std::function<bool(const wire::Lobby&)>;
+    // Whether a lobby made after the player's own will do.
+    enum class Older { Only, OrNewer };
+
+    // The lobby created by `preferredCreatorId` first, if it is open. Gives the ids of the lobbies that were listed.
+    Task<std::set<std::string>> JoinAnyOrCreate(std::string preferredCreatorId = "");
+    // Joins the first listed lobby that the start-up may join and `wanted` takes, those of `preferredCreatorId` first,
+    // as long as the player stays where it was. Gives the ids of the lobbies that were listed.
+    Task<std::set<std::string>> JoinFirstAsync(LobbyFilter wanted, Older older, std::string preferredCreatorId = "");
     Task<> FindLobbyAgainAsync(std::string formerOwnerId);
+    // While the player stays alone in the lobby it has made, moves into the first lobby that `wanted` takes, once one
+    // appears within `seconds`.
+    Task<> LookOnAsync(LobbyFilter wanted, Older older, double seconds);
+    bool IsAloneInOwnLobby(const std::string& lobbyId) const;
+    bool MayJoinAtStartUp(const wire::Lobby& lobby) const;
     bool CouldHaveCreated(const wire::Lobby& lobby) const;
     void Enter(wire::Lobby lobby, bool isMine);
     Task<> DeleteOrLeave(std::string lobbyId);
