@@ -94,7 +94,7 @@ VANTOR_RECORD(EconomyConfig, currencies, inventoryItems, virtualPurchases, realM
 // What one client may ask of the server. The defaults are far above what a player does, and 0 lifts a limit. An
 // address is an IPv4 address or an IPv6 /64 network; a client in this process has none, and so no limits by address.
 struct ServiceLimits {
-    // Requests of every kind, pings and web requests too, and new players. Each may come in a burst of a minute's worth.
+    // Requests of every kind, pings and web requests too, and new players. Each may come in a burst of a minute's.
     int requestsPerConnectionPerMinute = 1200;
     int requestsPerAddressPerMinute = 6000;
     int signUpsPerAddressPerMinute = 20;

@@ -69,7 +69,8 @@ int UseAllDescriptors(int wanted) {
     limit.rlim_cur = limit.rlim_max;
     if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::getrlimit(RLIMIT_NOFILE, &limit);
     if (limit.rlim_cur == RLIM_INFINITY) return wanted;
-    const auto fits = static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur, 2 * kDescriptorsKept, INT_MAX) - kDescriptorsKept);
+    const auto fits =
+        static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur, 2 * kDescriptorsKept, INT_MAX) - kDescriptorsKept);
     return wanted == 0 ? fits : std::min(wanted, fits);
 }
 

@@ -105,7 +105,8 @@ TEST_F(SessionsTest, WebRequestsCountAgainstTheAllowanceOfTheirAddress) {
     EXPECT_EQ(std::ranges::count(statuses, 200), 240);
     EXPECT_EQ(Pings(From("192.0.2.7"), 20).size(), 10u);
     EXPECT_EQ(get("192.0.2.7"), 429);
-    EXPECT_EQ(server.Get().Serve({"POST", "/wp-json/brightdeck/v1/elo/explain", "application/json", "{}", "192.0.2.7"})
+    EXPECT_EQ(server.Get()
+                  .Serve({"POST", "/wp-json/brightdeck/v1/elo/explain", "application/json", "{}", "192.0.2.7"})
                   .status,
               429);
     EXPECT_EQ(get("192.0.2.8"), 200);

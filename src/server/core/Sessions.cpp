@@ -91,8 +91,8 @@ void Sessions::Receive(SessionId id, const std::string& text) {
 }
 
 void Sessions::ChargeRequest(Session& session) {
-    Require(session.requests.Take(runtime_.clock.Now(), limits_.requestsPerConnectionPerMinute), ErrorCode::TooManyRequests,
-            "This connection has sent too many requests. Wait a minute.");
+    Require(session.requests.Take(runtime_.clock.Now(), limits_.requestsPerConnectionPerMinute),
+            ErrorCode::TooManyRequests, "This connection has sent too many requests. Wait a minute.");
     Require(TakeFromAddress(session.address), ErrorCode::TooManyRequests,
             "Too many requests come from this address. Wait a minute.");
 }
