@@ -24,7 +24,7 @@ struct Server::State {
     Sessions sessions{runtime, dispatcher, options.config.limits};
     ServiceContext context{runtime, database, dispatcher, sessions};
 
-    AuthService auth{context, options.verifyGamesCode, options.config.limits.signUpsPerAddressPerMinute};
+    AuthService auth{context, options.verifyGamesCode, options.config.limits};
     CloudSaveService cloudSave{context};
     ConfigService config{context, options.config};
     AnalyticsService analytics{context};
@@ -53,6 +53,10 @@ void Server::Accept(std::unique_ptr<wire::Channel> channel) {
 }
 
 wire::HttpResponse Server::Serve(const wire::HttpRequest& request) {
+    // An upload is a write to the database, so a web request costs its address as much as a call does.
+    if (!state_->sessions.TakeFromAddress(request.from)) {
+        return {429, "text/plain", "Too many requests come from this address. Wait a minute.\n"};
+    }
     try {
         return state_->dispatcher.Serve(request);
     } catch (const std::exception& error) {

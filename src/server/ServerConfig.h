@@ -94,16 +94,18 @@ VANTOR_RECORD(EconomyConfig, currencies, inventoryItems, virtualPurchases, realM
 // What one client may ask of the server. The defaults are far above what a player does, and 0 lifts a limit. An
 // address is an IPv4 address or an IPv6 /64 network; a client in this process has none, and so no limits by address.
 struct ServiceLimits {
-    // Requests of every kind, pings too, and new players. Each may come in a burst of a minute's worth.
+    // Requests of every kind, pings and web requests too, and new players. Each may come in a burst of a minute's.
     int requestsPerConnectionPerMinute = 1200;
     int requestsPerAddressPerMinute = 6000;
     int signUpsPerAddressPerMinute = 20;
+    // New players from all addresses together: every one stays in the database for good.
+    int signUpsPerMinute = 6000;
     // A connection that has not signed in by then is closed.
     int signInSeconds = 10;
     wire::ConnectionLimits connections;
 };
 VANTOR_RECORD(ServiceLimits, requestsPerConnectionPerMinute, requestsPerAddressPerMinute, signUpsPerAddressPerMinute,
-              signInSeconds, connections)
+              signUpsPerMinute, signInSeconds, connections)
 
 struct ServerConfig {
     RemoteValues remoteConfig;

@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,12 +57,21 @@ ServerConfig LoadConfig(const std::string& file) {
     }
 }
 
-// Every player takes one, and the usual soft limit is 1024.
-void UseAllDescriptors() {
+// What the server keeps for itself of its descriptors: the database and its log, the port, the console.
+constexpr rlim_t kDescriptorsKept = 64;
+
+// Every player takes one, and the usual soft limit is 1024. Gives how many connections may be open at once: no more
+// than `wanted` (0: as many as the descriptors allow), and fewer than the descriptors, so that with the port full the
+// server can still take the next connection in, and make room for it, rather than leave it waiting.
+int UseAllDescriptors(int wanted) {
     rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return wanted;
     limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const auto fits =
+        static_cast<int>(std::clamp<rlim_t>(limit.rlim_cur, 2 * kDescriptorsKept, INT_MAX) - kDescriptorsKept);
+    return wanted == 0 ? fits : std::min(wanted, fits);
 }
 
 // Holds the signals back, so that the main loop can ask for them and end in good order.
@@ -88,7 +99,7 @@ void Run(Arguments arguments) {
     arguments.listenOptions.port = address.port;
     const ServerConfig config = LoadConfig(arguments.configFile);
     arguments.listenOptions.limits = config.limits.connections;
-    UseAllDescriptors();
+    arguments.listenOptions.limits.total = UseAllDescriptors(config.limits.connections.total);
     std::signal(SIGPIPE, SIG_IGN);
 
     Log log;

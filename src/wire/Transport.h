@@ -29,6 +29,8 @@ public:
     virtual void Send(std::string message) = 0;
     // The other end's address, for limits by address (see ConnectionLimits.h); empty when it has none.
     virtual std::string PeerAddress() const { return {}; }
+    // The server knows who is at the other end: when its port is full, connections that have not signed in go first.
+    virtual void MarkSignedIn() {}
 };
 
 struct HttpRequest {

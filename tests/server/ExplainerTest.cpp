@@ -60,19 +60,28 @@ TEST_F(ExplainerTest, ASendersUploadsPushOutOnlyItsOwnPages) {
     EXPECT_EQ(Show(oldest).status, 404);
     EXPECT_EQ(Show(next).status, 404);
     EXPECT_EQ(Show(Upload(kMallory)).status, 200);
+}
 
-    // Once all senders together fill the store, a sender without pages of its own to give up waits for expiry.
-    int stored = 1 + ExplainerService::kUploadsPerSender;
-    for (int sender = 0; stored < ExplainerService::kUploadsKept; ++sender) {
-        for (int i = 0; i < ExplainerService::kUploadsPerSender; ++i, ++stored) {
-            Post(kLeanState, fmt::format("10.0.{}.{}", sender / 256, sender % 256));
-        }
+TEST_F(ExplainerTest, AFullStoreMakesRoomAtTheExpenseOfTheSendersWithTheMost) {
+    using server::ExplainerService;
+    const std::string annas = Upload(kAnna);
+    // A crowd fills the store: as many senders as it takes, each with as many pages as one may hold.
+    std::vector<std::string> firstPages;
+    for (int page = 1; page < ExplainerService::kUploadsKept; ++page) {
+        const int sender = (page - 1) / ExplainerService::kUploadsPerSender;
+        const auto response = Post(kLeanState, fmt::format("10.0.{}.{}", sender / 256, sender % 256));
+        ASSERT_EQ(response.status, 200);
+        if ((page - 1) % ExplainerService::kUploadsPerSender == 0) firstPages.push_back(ParseJson(response.body)["id"]);
     }
-    EXPECT_EQ(Post(kState, "192.0.2.1").status, 503);
-    EXPECT_EQ(Post(kState, kMallory).status, 200);
+
+    // Newcomers still get a page, each at the cost of the oldest page of a sender that holds the most.
+    std::vector<std::string> newcomers;
+    for (int i = 0; i < 30; ++i) newcomers.push_back(Upload(fmt::format("192.0.2.{}", i)));
+    for (const std::string& id : newcomers) EXPECT_EQ(Show(id).status, 200);
     EXPECT_EQ(Show(annas).status, 200);
-    clock.Advance(ExplainerService::kLifetimeSeconds);
-    EXPECT_EQ(Post(kState, "192.0.2.1").status, 200);
+    for (int sender = 0; sender < 32; ++sender) EXPECT_EQ(Show(firstPages[sender]).status, sender < 30 ? 404 : 200);
+    EXPECT_EQ(server.Get().context().database.FindInteger("SELECT count(*) FROM explanations"),
+              ExplainerService::kUploadsKept);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ server::ServerOptions LowLimits() {
     options.config.limits.requestsPerConnectionPerMinute = 100;
     options.config.limits.requestsPerAddressPerMinute = 250;
     options.config.limits.signUpsPerAddressPerMinute = 5;
+    options.config.limits.signUpsPerMinute = 12;
     return options;
 }
 
@@ -73,6 +75,44 @@ TEST_F(SessionsTest, AConnectionAndAnAddressAreRefusedBeyondTheirShareUntilItCom
     EXPECT_EQ(Pings(anna, 100).size(), 0u);
     EXPECT_EQ(Pings(ben, 100).size(), 0u);
     EXPECT_EQ(log.Text(LogLevel::Warning), "");
+}
+
+TEST_F(SessionsTest, ACrowdOfAddressesMakesOnlySoManyPlayersAMinuteAndReturningPlayersPassFreely) {
+    TestClient& anna = server.AddClient();
+    anna.link.conditions().address = "198.51.100.1";
+    EXPECT_EQ(RefusalOf(*this, anna.services.authentication.SignInAnonymouslyAsync()), "");
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 13; ++i) outcomes.push_back(SignUpFrom(fmt::format("192.0.2.{}", i)));
+    EXPECT_EQ(std::ranges::count(outcomes, ""), 11);
+    EXPECT_EQ(outcomes.back(), "TooManyRequests");
+    EXPECT_EQ(Players(), 12);
+
+    TestClient& annaAgain = From("203.0.113.9", &anna.ownFiles);
+    EXPECT_EQ(RefusalOf(*this, annaAgain.services.authentication.SignInAnonymouslyAsync()), "");
+    EXPECT_EQ(RefusalOf(*this, server.AddClient().services.authentication.SignInAnonymouslyAsync()), "");
+    RunFor(10);
+    EXPECT_EQ(SignUpFrom("192.0.2.200"), "");
+    EXPECT_EQ(SignUpFrom("192.0.2.201"), "");
+    EXPECT_EQ(SignUpFrom("192.0.2.202"), "TooManyRequests");
+}
+
+TEST_F(SessionsTest, WebRequestsCountAgainstTheAllowanceOfTheirAddress) {
+    const auto get = [&](const std::string& from) {
+        return server.Get().Serve({"GET", "/static/game_config.json", "", "", from}).status;
+    };
+    std::vector<int> statuses;
+    for (int i = 0; i < 240; ++i) statuses.push_back(get("192.0.2.7"));
+    EXPECT_EQ(std::ranges::count(statuses, 200), 240);
+    EXPECT_EQ(Pings(From("192.0.2.7"), 20).size(), 10u);
+    EXPECT_EQ(get("192.0.2.7"), 429);
+    EXPECT_EQ(server.Get()
+                  .Serve({"POST", "/wp-json/brightdeck/v1/elo/explain", "application/json", "{}", "192.0.2.7"})
+                  .status,
+              429);
+    EXPECT_EQ(get("192.0.2.8"), 200);
+    EXPECT_EQ(get(""), 200);
+    RunFor(60);
+    EXPECT_EQ(get("192.0.2.7"), 200);
 }
 
 TEST_F(SessionsTest, AConnectionThatDoesNotSignInIsClosedOnTheServersClock) {

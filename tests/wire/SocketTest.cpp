@@ -13,8 +13,14 @@ using SocketTest = ListeningFixture;
 class RawPeer {
 public:
     // `receiveBuffer` shrinks what the system takes in for it, so that what it does not read waits on the server.
-    explicit RawPeer(int port, int receiveBuffer = 0) {
+    // `from` is its own address on loopback, 127.0.0.1 unless given.
+    explicit RawPeer(int port, int receiveBuffer = 0, const char* from = nullptr) {
         if (receiveBuffer > 0) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (from) {
+            sockaddr_in own{AF_INET, 0, {}};
+            ::inet_pton(AF_INET, from, &own.sin_addr);
+            EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
+        }
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
@@ -206,6 +212,33 @@ TEST_F(SocketTest, OneAddressHoldsOnlySoManyConnectionsAndClientsThatDoNotReadOn
     RunFor(4);
     PollUntil([&] { return !connected(0) && !connected(1); });
     EXPECT_EQ(Outcome(anna, "ping"), "{}");
+}
+
+TEST_F(SocketTest, ACrowdOfAddressesThatFillsThePortGivesWayToPlayersWhoSignIn) {
+    const wire::Listener limited(network, server, {.limits = {.total = 3}});
+    const std::string limitedUrl = limited.address().Url();
+    Device& ben = AddPlayer(limitedUrl);
+
+    // One connection from each address, none of which signs in: each new one takes the place of the oldest.
+    std::list<RawPeer> crowd;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 8; ++i) addresses.push_back(fmt::format("127.0.1.{}", i + 1));
+    for (int i = 0; i < 5; ++i) crowd.emplace_back(limited.address().port, 0, addresses[i].c_str());
+    const auto closed = [&] { return std::ranges::count_if(crowd, &RawPeer::IsClosed); };
+    PollUntil([&] { return closed() == 3; });
+    EXPECT_FALSE(crowd.back().IsClosed());
+    EXPECT_EQ(Outcome(ben, "ping"), "{}");
+
+    // Players who come to sign in do the same, and keep their places once they have.
+    Device& cara = AddPlayer(limitedUrl);
+    Device& dan = AddPlayer(limitedUrl);
+    PollUntil([&] { return closed() == 5; });
+    const RawPeer late(limited.address().port, 0, addresses[5].c_str());
+    PollUntil([&] { return late.IsClosed(); });
+    for (Device* player : {&ben, &cara, &dan}) {
+        EXPECT_EQ(Outcome(*player, "ping"), "{}");
+        EXPECT_TRUE(server.context().sessions.IsConnected(player->Id()));
+    }
 }
 
 TEST(Address, ReadsServerUrlsIntoOneFormAndRefusesTheRest) {

@@ -44,11 +44,16 @@ void Sessions::SignIn(SessionId id, const std::string& playerId) {
     session.playerId = playerId;
     session.silentSweeps = 0;
     byPlayer_[playerId] = id;
+    session.channel->MarkSignedIn();
 }
 
 std::string Sessions::AddressOf(SessionId id) const {
     const auto found = sessions_.find(id);
     return found != sessions_.end() ? found->second.address : "";
+}
+
+bool Sessions::TakeFromAddress(const std::string& address) {
+    return address.empty() || requestsByAddress_.Take(address, runtime_.clock.Now());
 }
 
 bool Sessions::SendEvent(const std::string& playerId, std::string_view event, const Json& data) {
@@ -86,10 +91,9 @@ void Sessions::Receive(SessionId id, const std::string& text) {
 }
 
 void Sessions::ChargeRequest(Session& session) {
-    const double now = runtime_.clock.Now();
-    Require(session.requests.Take(now, limits_.requestsPerConnectionPerMinute), ErrorCode::TooManyRequests,
-            "This connection has sent too many requests. Wait a minute.");
-    Require(session.address.empty() || requestsByAddress_.Take(session.address, now), ErrorCode::TooManyRequests,
+    Require(session.requests.Take(runtime_.clock.Now(), limits_.requestsPerConnectionPerMinute),
+            ErrorCode::TooManyRequests, "This connection has sent too many requests. Wait a minute.");
+    Require(TakeFromAddress(session.address), ErrorCode::TooManyRequests,
             "Too many requests come from this address. Wait a minute.");
 }
 

@@ -26,6 +26,9 @@ public:
     bool IsConnected(const std::string& playerId) const { return byPlayer_.contains(playerId); }
     // The connection's address (see ServiceLimits); empty when it has none or is gone.
     std::string AddressOf(SessionId id) const;
+    // Counts a request from the address, a web request too, against what it may ask; false when it has asked too
+    // much lately. Always true without an address.
+    bool TakeFromAddress(const std::string& address);
 
     // False when the player is not connected. An event sent by a handler arrives before that handler's answer.
     bool SendEvent(const std::string& playerId, std::string_view event, const Json& data);

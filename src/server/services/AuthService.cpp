@@ -26,11 +26,12 @@ std::string GenerateName(Random& random) {
 
 }  // namespace
 
-AuthService::AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode, int signUpsPerAddressPerMinute)
+AuthService::AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode, const ServiceLimits& limits)
     : context_(context),
       database_(context.database),
       verifyGamesCode_(std::move(verifyGamesCode)),
-      signUps_(signUpsPerAddressPerMinute) {
+      signUps_(limits.signUpsPerAddressPerMinute),
+      signUpsPerMinute_(limits.signUpsPerMinute) {
     database_.Define(R"(
         CREATE TABLE IF NOT EXISTS players (
             id TEXT PRIMARY KEY, name TEXT NOT NULL, digits INTEGER NOT NULL, games_account TEXT UNIQUE) WITHOUT ROWID;
@@ -93,10 +94,13 @@ wire::PlayerInfo AuthService::UpdateName(const Caller& caller, const wire::Updat
 
 // A server that is restarted with the same seed draws ids that it has already given out.
 std::string AuthService::CreatePlayer(const Caller& caller) {
-    // Every player stays in the database for good.
+    // Every player stays in the database for good, so neither one address nor a crowd of them may make many.
+    const double now = context_.runtime.clock.Now();
     const std::string address = context_.sessions.AddressOf(caller.session);
-    Require(address.empty() || signUps_.Take(address, context_.runtime.clock.Now()), ErrorCode::TooManyRequests,
+    Require(address.empty() || signUps_.Take(address, now), ErrorCode::TooManyRequests,
             "Too many players have been made from this address. Wait a minute.");
+    Require(address.empty() || allSignUps_.Take(now, signUpsPerMinute_), ErrorCode::TooManyRequests,
+            "Too many players have been made lately. Wait a minute.");
     Random& random = context_.runtime.random;
     std::string id;
     do {

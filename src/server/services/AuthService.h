@@ -10,7 +10,8 @@ namespace vantor::server {
 
 class AuthService {
 public:
-    AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode, int signUpsPerAddressPerMinute = 0);
+    // Of the limits, those on new players concern it.
+    AuthService(ServiceContext context, GamesCodeVerifier verifyGamesCode, const ServiceLimits& limits);
 
     // With its '#' and digits, or empty while the player has none. Nothing for an unknown player.
     std::optional<std::string> NameOf(const std::string& playerId);
@@ -31,6 +32,8 @@ private:
     Database& database_;
     GamesCodeVerifier verifyGamesCode_;
     Allowances signUps_;
+    Allowance allSignUps_;
+    int signUpsPerMinute_;
 };
 
 }  // namespace vantor::server

@@ -57,26 +57,23 @@ wire::HttpResponse ExplainerService::Upload(const wire::HttpRequest& request) {
     }
     const std::string id = ToHex(SecureRandomBytes(16));
     const std::int64_t now = clock_.UnixSeconds();
-    bool stored = false;
     database_.Transact([&] {
         database_.Execute("DELETE FROM explanations WHERE expires <= ?", now);
-        const auto count = [&](const char* sql, const auto&... values) {
-            return database_.FindInteger(sql, values...).value_or(0);
-        };
-        // A sender with room of its own waits for room in all; one without replaces its oldest.
-        if (count("SELECT count(*) FROM explanations WHERE sender = ?", request.from) < kUploadsPerSender &&
-            count("SELECT count(*) FROM explanations") >= kUploadsKept) {
-            return;
-        }
+        // A sender that holds its most replaces its oldest page.
         database_.Execute(R"(
             DELETE FROM explanations WHERE sender = ? AND number NOT IN (
                 SELECT number FROM explanations WHERE sender = ? ORDER BY number DESC LIMIT ?))",
                           request.from, request.from, kUploadsPerSender - 1);
+        // A full store makes room at the expense of whoever holds the most, so that no crowd of senders can keep
+        // another out.
+        if (database_.FindInteger("SELECT count(*) FROM explanations").value_or(0) >= kUploadsKept) {
+            database_.Execute(R"(
+                DELETE FROM explanations WHERE number = (
+                    SELECT min(number) FROM explanations GROUP BY sender ORDER BY count(*) DESC, min(number) LIMIT 1))");
+        }
         database_.Execute("INSERT INTO explanations (id, expires, state, sender) VALUES (?, ?, ?, ?)", id,
                           now + kLifetimeSeconds, request.body, request.from);
-        stored = true;
     });
-    if (!stored) return Respond(503, {.message = "The explainer is full. Please try again later."});
     return Respond(200, {true, "The calculation is stored.", id, kLifetimeSeconds});
 }
 

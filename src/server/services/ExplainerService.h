@@ -1,8 +1,9 @@
 // The Elo explainer: takes the rating calculation of one game, and shows it for a day under an unguessable id.
 //
 // Uploads need no sign-in, so that the game's post stays a plain one and the page can be shared. Each sender (an
-// address, or an IPv6 network) keeps only its newest pages, so that nobody's uploads push out anybody else's; when
-// all senders together hold the most there is room for, a new upload is refused until pages expire.
+// address, or an IPv6 network) keeps only its newest pages; when all senders together hold the most there is room
+// for, the oldest page of the sender with the most gives way, so that a flood, from one address or many, pushes out
+// its own pages before anybody else's and never keeps a new sender out.
 #pragma once
 
 #include "server/core/ServiceContext.h"

@@ -9,6 +9,9 @@ namespace vantor::wire {
 struct ConnectionLimits {
     // Open connections from one address, whatever they are doing; one more is closed at once.
     int perAddress = 128;
+    // Open connections from all addresses. One more closes the oldest connection whose player has not signed in, or,
+    // when every one has signed in, is closed itself. A program keeps it below the descriptors it may open.
+    int total = 10000;
     // What may wait for one client to read it; its largest message must fit. Over this, the client is dropped.
     int queuedKiBPerConnection = 4096;
     // What may wait for all clients together. Over this, the client with the most waiting is dropped.
@@ -16,6 +19,6 @@ struct ConnectionLimits {
     // A client that takes longer than this to read one message is dropped.
     int writeSeconds = 60;
 };
-VANTOR_RECORD(ConnectionLimits, perAddress, queuedKiBPerConnection, queuedMiB, writeSeconds)
+VANTOR_RECORD(ConnectionLimits, perAddress, total, queuedKiBPerConnection, queuedMiB, writeSeconds)
 
 }  // namespace vantor::wire

@@ -1,5 +1,7 @@
 #include "wire/sockets/Listener.h"
 
+#include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "wire/sockets/Web.h"
@@ -7,22 +9,33 @@
 namespace vantor::wire {
 namespace {
 
-// The open connections from each address.
-using Counts = std::unordered_map<std::string, int>;
+class CountedStream;
 
-// Counts itself among its address's connections for as long as it lives, whatever it becomes.
+// The open connections: how many from each address and in all, and, oldest first, those that have not signed in.
+struct Tally {
+    std::unordered_map<std::string, int> byAddress;
+    int inAll = 0;
+    std::list<CountedStream*> notSignedIn;
+};
+
+// Counts itself among the open connections from when it is accepted until it is closed, whatever it becomes.
 class CountedStream final : public ByteStream {
 public:
-    CountedStream(std::unique_ptr<ByteStream> stream, std::shared_ptr<Counts> counts)
-        : stream_(std::move(stream)), counts_(std::move(counts)) {
-        ++(*counts_)[stream_->PeerAddress()];
+    CountedStream(std::unique_ptr<ByteStream> stream, std::shared_ptr<Tally> tally)
+        : stream_(std::move(stream)), tally_(std::move(tally)) {
+        ++tally_->byAddress[stream_->PeerAddress()];
+        ++tally_->inAll;
+        waiting_ = tally_->notSignedIn.insert(tally_->notSignedIn.end(), this);
     }
-    ~CountedStream() override {
-        const auto found = counts_->find(stream_->PeerAddress());
-        if (--found->second == 0) counts_->erase(found);
-    }
+    ~CountedStream() override { CountOut(); }
     CountedStream(const CountedStream&) = delete;
     CountedStream& operator=(const CountedStream&) = delete;
+
+    // Closes it to make room for another. Its descriptor is free at once, so it counts no longer.
+    void Shed() {
+        CountOut();
+        stream_->Abort("The server is full");
+    }
 
     void Open(Done done) override { stream_->Open(std::move(done)); }
     void ReadSome(std::span<char> into, Done done) override { stream_->ReadSome(into, std::move(done)); }
@@ -34,10 +47,23 @@ public:
     void SetDeadline(double seconds) override { stream_->SetDeadline(seconds); }
     const std::string& Failure() const override { return stream_->Failure(); }
     const std::string& PeerAddress() const override { return stream_->PeerAddress(); }
+    void MarkSignedIn() override {
+        if (waiting_) tally_->notSignedIn.erase(*std::exchange(waiting_, std::nullopt));
+    }
 
 private:
+    void CountOut() {
+        if (!std::exchange(counted_, false)) return;
+        MarkSignedIn();
+        --tally_->inAll;
+        const auto found = tally_->byAddress.find(stream_->PeerAddress());
+        if (--found->second == 0) tally_->byAddress.erase(found);
+    }
+
     std::unique_ptr<ByteStream> stream_;
-    std::shared_ptr<Counts> counts_;
+    std::shared_ptr<Tally> tally_;
+    bool counted_ = true;
+    std::optional<std::list<CountedStream*>::iterator> waiting_;
 };
 
 }  // namespace
@@ -45,15 +71,24 @@ private:
 Listener::Listener(Network& network, Endpoint& server, const ListenOptions& options)
     : server_(&server, [](Endpoint*) {}), address_{options.host, options.port, !options.certificateFile.empty()} {
     const TlsContext tls = address_.tls ? MakeServerTls(options.certificateFile, options.keyFile) : nullptr;
-    const auto counts = std::make_shared<Counts>();
+    const auto tally = std::make_shared<Tally>();
     port_ = network.Listen(
         options.host, options.port, tls,
-        [&network, server = std::weak_ptr(server_), counts, outboxes = MakeOutboxes(network.loop(), options.limits),
-         perAddress = options.limits.perAddress](std::unique_ptr<ByteStream> stream) {
+        [&network, server = std::weak_ptr(server_), tally, outboxes = MakeOutboxes(network.loop(), options.limits),
+         limits = options.limits](std::unique_ptr<ByteStream> stream) {
             // Closed before a byte is read: one address cannot take the descriptors that everybody else needs.
-            if (perAddress > 0 && (*counts)[stream->PeerAddress()] >= perAddress)
+            const auto fromAddress = tally->byAddress.find(stream->PeerAddress());
+            if (limits.perAddress > 0 && fromAddress != tally->byAddress.end() &&
+                fromAddress->second >= limits.perAddress) {
                 return stream->Abort("Too many connections from one address");
-            ServeVisitor(network, std::make_unique<CountedStream>(std::move(stream), counts), server, outboxes);
+            }
+            // Nor can many addresses together: a player who has signed in keeps their place, and one who comes to
+            // sign in takes the place of whoever has waited longest without doing so.
+            if (limits.total > 0 && tally->inAll >= limits.total) {
+                if (tally->notSignedIn.empty()) return stream->Abort("The server is full");
+                tally->notSignedIn.front()->Shed();
+            }
+            ServeVisitor(network, std::make_unique<CountedStream>(std::move(stream), tally), server, outboxes);
         });
     if (!tls && !options.allowPlaintext && !port_->IsLoopback()) {
         throw NetworkError("Listening on " + options.host + " needs --cert and --key, or --allow-plaintext.");

@@ -61,6 +61,8 @@ public:
     // Who is at the other end of an accepted stream, as far as one home can be told from the next: an IPv4 address,
     // or the /64 network of an IPv6 one. Empty for a stream that this side opened.
     virtual const std::string& PeerAddress() const = 0;
+    // The server knows who is at the other end of an accepted stream; see Channel::MarkSignedIn.
+    virtual void MarkSignedIn() {}
 };
 
 // A listening socket.

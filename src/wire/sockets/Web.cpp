@@ -137,6 +137,7 @@ public:
 
     std::size_t QueuedBytes() const { return queuedBytes_; }
     const std::string& PeerAddress() { return bytes().PeerAddress(); }
+    void MarkSignedIn() { bytes().MarkSignedIn(); }
 
     void Connect(std::string authority) {
         bytes().SetDeadline(kCallTimeoutSeconds);
@@ -255,6 +256,7 @@ public:
     void Listen(Handlers handlers) override { socket_->handlers = std::move(handlers); }
     void Send(std::string message) override { socket_->Send(std::move(message)); }
     std::string PeerAddress() const override { return socket_->PeerAddress(); }
+    void MarkSignedIn() override { socket_->MarkSignedIn(); }
 
 private:
     std::shared_ptr<WebSocket> socket_;
