@@ -60,8 +60,13 @@ public:
     const std::optional<SyncedProfile>& LastSynced() const { return synced_; }
     // And saves the profile. Throws FileError.
     void SetLastSynced(SyncedProfile synced);
-    // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games are not recorded.
+    // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games add no statistics.
+    // A game whose `SettlementId` the profile has recorded before changes nothing.
     void updateStats(Component* sender, const std::any& data);
+    // The file keeps the id of the last game recorded, in the same write as what it recorded.
+    bool IsGameBooked(const std::string& settlementId) const {
+        return !settlementId.empty() && settlementId == lastBookedGame_;
+    }
 
 private:
     std::optional<ClientIdentity> ReadFile();
@@ -72,6 +77,7 @@ private:
     const Device& device_;
     ClientIdentity identity_;
     std::optional<SyncedProfile> synced_;
+    std::string lastBookedGame_;
     bool loaded_ = false;
 };
 
