@@ -151,7 +151,9 @@ void ClientIdentityManager::updateStats(Component*, const std::any& data) {
         runtime_.log.Info("ClientIdentityManager.updateStats: the game {} is recorded already.", game.SettlementId);
         return;
     }
-    if (game.Player.PlayerLevel != kLevelLearn) {
+    const bool learning = game.Player.PlayerLevel == kLevelLearn;
+    if (learning && game.SettlementId.empty()) return;
+    if (!learning) {
         AddOverallStats(identity_, game);
         AddStatsForLevel(identity_, game);
         AddEloHistory(identity_, game);

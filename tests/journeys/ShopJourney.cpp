@@ -9,6 +9,8 @@
 #include "shop/economy/EconomyManager.h"
 #include "shop/store/SandboxStoreFront.h"
 #include "shop/widgets/EconomyShopButton.h"
+#include "wire/Envelope.h"
+#include "wire/messages/Economy.h"
 
 namespace vantor::test {
 namespace {
@@ -342,11 +344,20 @@ TEST(ShopJourney, AStakeIsFixedAgainstWhatTheServerHoldsWhenAnotherDeviceHasSpen
     ASSERT_EQ(ServerGold(world, phone), 78);
     EXPECT_EQ(tablet.app().game.economy->GoldBalance(), 777);
 
+    // The tablet's connection broke while it stood idle: the first read fails, and a second is made.
+    bool broken = false;
+    tablet.link().conditions().intercept = [&](const std::string& text) -> std::optional<std::string> {
+        const wire::Request request = wire::DecodeRequest(text);
+        if (broken || request.op != wire::GetBalances::kName) return std::nullopt;
+        broken = true;
+        return wire::EncodeError(request.id.value_or(0), {wire::ErrorCode::Unreachable, "The connection was closed."});
+    };
     tablet->Tap("BetWindow/DoBet");
     const GameModel& model = tablet.app().model;
     ASSERT_TRUE(world.RunUntil(
         [&] { return tablet.app().game.gameController->State() != GameModel::GameProgessionState::rulesdefined; }));
     EXPECT_EQ(model.Player.BetGold, 70);
+    EXPECT_TRUE(broken);
     AwaitTheEnd(world, tablet);
     const bool won = model.PlayerWonLastGame == GameModel::WonState::Won;
     ExpectAgreement(world, tablet);

@@ -86,12 +86,18 @@ Task<> EconomyManager::RefreshGoldForStakeAsync() {
     }
 }
 
+// A connection that broke while the game stood idle fails the first call on it, and a read is safe to repeat.
 Task<> EconomyManager::ReadGoldForStake() {
-    try {
-        co_await GetBalanceAsync(GoldCurrencyId, true);
-    } catch (const std::exception& error) {
-        loop().log().Warning("[EconomyManager] The server's gold cannot be read; the stake is held to {}: {}",
-                             goldBalance_, error.what());
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_await GetBalanceAsync(GoldCurrencyId, true);
+            co_return;
+        } catch (const std::exception& error) {
+            if (attempt < 2) continue;
+            loop().log().Warning("[EconomyManager] The server's gold cannot be read; the stake is held to {}: {}",
+                                 goldBalance_, error.what());
+            co_return;
+        }
     }
 }
 
