@@ -1,7 +1,8 @@
 // Owns the player's profile: loads or creates it, saves it, and records names and finished games in it.
 //
 // The file is one line in the "ENC:" form. Besides the profile's fields it holds the last synced copy, in the same
-// write, so that the two can never disagree about what the cloud has had; a file without one reads as before. A file
+// write, so that the two can never disagree about what the cloud has had, and the id of the last game recorded; a file
+// without them reads as before. A file
 // that is no profile is replaced by a new one, but only after a copy of it has been set aside. When the disk itself
 // fails, the file is left alone and the game runs on a stand-in.
 #pragma once
