@@ -64,6 +64,7 @@ std::string MemoryFiles::PathOf(const std::string& name) const {
 }
 
 const std::string& MemoryFiles::Writable(const std::string& name) const {
+    if (beforeChange) beforeChange(name);
     if (failWrites) throw FileError("Cannot write " + PathOf(name) + ": No space left on device");
     return Checked(name);
 }

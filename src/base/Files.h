@@ -5,6 +5,7 @@
 // read the files and folders written into it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -59,6 +60,8 @@ public:
     std::map<std::string, std::string> contents;
     bool failReads = false;
     bool failWrites = false;
+    // Told of each write, append and removal before it happens; a test can end the program there.
+    std::function<void(const std::string& name)> beforeChange;
 
 private:
     void Replace(const std::string& name, std::string_view content) override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/Crypto.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "match/MatchContext.h"
@@ -22,6 +23,12 @@ using State = GameModel::GameProgessionState;
 using WonState = GameModel::WonState;
 
 constexpr double kSeedPollSeconds = 1;
+
+// Drawn from the system rather than the game's seeded source: a run replayed from the same seed must not repeat an id
+// that the server has already applied, and the game's own chances stay as they were.
+std::string NewSettlementId() {
+    return ToHex(SecureRandomBytes(16));
+}
 
 // A level outside the table plays with the deck and the options of the match before.
 void ApplyLevelOptions(GameModel& gm) {
@@ -52,7 +59,12 @@ Task<> GameLoop::RunGameLoop(bool allowLocalRestore) {
     try {
         initializeGame();
         auto restored = allowLocalRestore ? autoSave_.TryAutoRestoreLocalGameState() : std::nullopt;
-        KeepBetWithinBalance();
+        // A finished game's stake was fixed as it ended, and may have been paid since.
+        if (match_.gm.SettlementId.empty()) {
+            // Another device of the player may have spent the gold since this one last heard of it.
+            if (!match_.remoteSeat && match_.ports.refreshGoldBalance) co_await match_.ports.refreshGoldBalance();
+            KeepBetWithinBalance();
+        }
         match_.Raise(match_.channels.startMatchEvent);
         co_await playGame(std::move(restored));
     } catch (...) {
@@ -73,6 +85,7 @@ void GameLoop::initializeGame() {
     ApplyLevelOptions(gm);
     gm.PlayerWonLastMatch = WonState::undefined;
     gm.lastPlayedCardValue = CardValue::undefined;
+    gm.SettlementId.clear();
     match_.state = State::initialized;
     if (IRemoteSeat* seat = match_.remoteSeat) {
         gm.Player.BetGold = 0;  // an online game carries no bet
@@ -132,7 +145,7 @@ Task<> GameLoop::ContinueRestoredRound(LocalGameStateSaveData save) {
     match_.dealer.SetPointIndicatorForDeck(gm.indicatorsEnabled);
     const float fieldOfView = save.hasCameraFieldOfView ? save.cameraFieldOfView : -1;
     match_.CallOut([&] { match_.controller.LocalRestoredRoundContinued.Emit(fieldOfView); });
-    if (match_.state == State::wonRound) co_return;
+    if (match_.state == State::wonRound || match_.state == State::wonGame) co_return;
 
     log.Info(
         "<color=lightblue>[LocalGameStateRestoreService] Continuing restored round through normal playRounds loop. "
@@ -164,24 +177,39 @@ Task<> GameLoop::ShuffleInLockstep() {
     gm.DealerIsPlayer = firstRound ? seat.IsHost() : !gm.DealerIsPlayer;
 }
 
+// The result goes into the save, under the id of its booking, before anything books it. A restart from then on finds
+// a finished game and completes its booking instead of playing it again: the server takes the bet under the same id
+// as a repeat, and a profile that has recorded the game already is left as it is.
 void GameLoop::calculateGameWinner() {
     GameModel& gm = match_.gm;
     ClientIdentity& profile = match_.profile;
     Log& log = match_.runtime.log;
-    BookGame(gm);
+    if (gm.SettlementId.empty()) {
+        BookGame(gm);
+        const int rating = profile.EloForLevel(profile.playerLevel);
+        const auto [ratingA, ratingB] = EloRating(log).CalculateNewRatings(
+            RatingInputOf(gm.Stats, rating, gm.Opponent.ELO, gm.PlayerWonLastGame == WonState::Won));
+        Rerate(gm.Player, rating, ratingA);
+        Rerate(gm.Opponent, gm.Opponent.ELO, ratingB);
+        gm.SettlementId = NewSettlementId();
+        autoSave_.SaveLocalGameStateAfterMove();
+    } else {
+        log.Info("[LocalGameStateRestoreService] Completing the booking of a finished game. SettlementId={}",
+                 gm.SettlementId);
+    }
     phase_ = Phase::ResultBooked;
+
     const bool won = gm.PlayerWonLastGame == WonState::Won;
-
-    int& rating = profile.EloForLevel(profile.playerLevel);
-    const auto [ratingA, ratingB] =
-        EloRating(log).CalculateNewRatings(RatingInputOf(gm.Stats, rating, gm.Opponent.ELO, won));
-    Rerate(gm.Player, std::exchange(rating, ratingA), ratingA);
-    Rerate(gm.Opponent, gm.Opponent.ELO, ratingB);
-
     const std::int64_t amount = won ? std::int64_t{gm.Player.BetGold} : -std::int64_t{gm.Player.BetGold};
     log.Info("<color=yellow>Gold Won/Lost = {}", amount);
-    profile.GoldOwned = std::max<std::int64_t>(0, profile.GoldOwned + amount);  // a loss takes at most what there is
-    loop().Guarded([&] { match_.ports.settleBet(amount); });
+    if (match_.ports.gameBooked(gm.SettlementId)) {
+        log.Info("The profile has recorded this game already; its rating and gold stay as they are.");
+    } else {
+        profile.EloForLevel(profile.playerLevel) = gm.Player.ELO;
+        profile.GoldOwned =
+            std::max<std::int64_t>(0, profile.GoldOwned + amount);  // a loss takes at most what there is
+    }
+    loop().Guarded([&] { match_.ports.settleBet(amount, gm.SettlementId); });
 }
 
 // Once a result is booked, its save must go whatever the listeners do, or resuming would book it a second time.

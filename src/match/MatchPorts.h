@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "base/Task.h"
 
 namespace vantor {
 
@@ -16,11 +19,17 @@ struct CameraZoom {
 };
 
 struct MatchPorts {
-    // Gold won or, if negative, lost. The profile's `GoldOwned` has already been changed.
-    std::function<void(std::int64_t amount)> settleBet = [](std::int64_t) {};
+    // Gold won or, if negative, lost, under the id of the game's booking: the same id for the same game however
+    // often it comes. The profile's `GoldOwned` has already been changed, unless the game was recorded before.
+    std::function<void(std::int64_t amount, const std::string& settlementId)> settleBet = [](std::int64_t,
+                                                                                             const std::string&) {};
+    // Whether the profile has recorded the finished game of this id, as it does when it takes `wonGameEvent`.
+    std::function<bool(const std::string& settlementId)> gameBooked = [](const std::string&) { return false; };
     // The gold that the bet window offers a stake from, -1 while unknown; a match holds its bet to the same limits.
     // The controller starts it as the profile's `GoldOwned`.
     std::function<std::int64_t()> goldBalance;
+    // Brings `goldBalance` up to date, as far as it can, before a stake is fixed against it. None: it is up to date.
+    std::function<Task<>()> refreshGoldBalance;
     // Called once the result and the ratings are in the model, before `wonGameEvent`.
     std::function<void(const GameModel&)> saveLastGameStatistics = [](const GameModel&) {};
     // Stored with every save.

@@ -13,6 +13,13 @@ namespace vantor {
 namespace {
 
 constexpr const char* kSyncedKey = "lastSynced";
+constexpr const char* kBookedKey = "lastBookedGame";
+
+std::string BookedIn(const std::string& json) {
+    const Json object = ParseJson(json);
+    const auto booked = object.find(kBookedKey);
+    return booked != object.end() && booked->is_string() ? booked->get<std::string>() : "";
+}
 
 // A damaged copy is only a loss of knowledge: the merge then lets the cloud win, as it did before there were copies.
 std::optional<SyncedProfile> SyncedIn(const std::string& json, const Log& log) {
@@ -34,19 +41,23 @@ std::optional<SyncedProfile> SyncedIn(const std::string& json, const Log& log) {
     return std::nullopt;
 }
 
-std::string FileJson(const ClientIdentity& identity, const std::optional<SyncedProfile>& synced) {
-    if (!synced) return ProfileToJson(identity);
+std::string FileJson(const ClientIdentity& identity, const std::optional<SyncedProfile>& synced,
+                     const std::string& lastBookedGame) {
+    if (!synced && lastBookedGame.empty()) return ProfileToJson(identity);
     Json object = ParseJson(ProfileToJson(identity));
-    const auto copy = [](const ClientIdentity& identity) { return ParseJson(ProfileToJson(identity)); };
-    Json& record = object[kSyncedKey] = {{"playerId", synced->playerId}, {"identity", copy(synced->identity)}};
-    if (synced->unconfirmed) {
-        record["unconfirmed"] = copy(*synced->unconfirmed);
-        if (!synced->unconfirmedWriteId.empty()) {
-            record["unconfirmedWriteId"] = synced->unconfirmedWriteId;
-            record["unconfirmedRevision"] = synced->unconfirmedRevision;
+    if (synced) {
+        const auto copy = [](const ClientIdentity& identity) { return ParseJson(ProfileToJson(identity)); };
+        Json& record = object[kSyncedKey] = {{"playerId", synced->playerId}, {"identity", copy(synced->identity)}};
+        if (synced->unconfirmed) {
+            record["unconfirmed"] = copy(*synced->unconfirmed);
+            if (!synced->unconfirmedWriteId.empty()) {
+                record["unconfirmedWriteId"] = synced->unconfirmedWriteId;
+                record["unconfirmedRevision"] = synced->unconfirmedRevision;
+            }
         }
+        if (!synced->writerId.empty()) record["writerId"] = synced->writerId;
     }
-    if (!synced->writerId.empty()) record["writerId"] = synced->writerId;
+    if (!lastBookedGame.empty()) object[kBookedKey] = lastBookedGame;
     return DumpJson(object);
 }
 
@@ -65,6 +76,7 @@ ClientIdentityManager::ClientIdentityManager(Runtime runtime, const Device& devi
 
 ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
     synced_.reset();
+    lastBookedGame_.clear();
     std::optional<ClientIdentity> stored = ReadFile();
     identity_ = stored ? std::move(*stored) : ClientIdentity::GenerateNew(runtime_, device_);
     loaded_ = true;
@@ -100,6 +112,7 @@ std::optional<ClientIdentity> ClientIdentityManager::ReadFile() {
         const std::string json = SimpleEncryption::Decrypt(content);
         if (auto identity = ProfileFromJson(json)) {
             synced_ = SyncedIn(json, log);
+            lastBookedGame_ = BookedIn(json);
             log.Info("✅ Loaded and decrypted existing client identity.");
             log.Info("<color=orange>ADS Removed {}", BoolText(identity->AdsRemovedPermanent));
             return identity;
@@ -120,7 +133,7 @@ void ClientIdentityManager::SetAside(const std::string& content) {
 
 void ClientIdentityManager::SaveIdentity() {
     if (!loaded_) return;
-    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(FileJson(identity_, synced_)));
+    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(FileJson(identity_, synced_, lastBookedGame_)));
     runtime_.log.Info("✅ Encrypted and saved client identity locally.");
 }
 
@@ -145,10 +158,20 @@ void ClientIdentityManager::updateStats(Component*, const std::any& data) {
     if (!loaded_) LoadOrCreateIdentity();
 
     const GameModel& game = **model;
-    if (game.Player.PlayerLevel == kLevelLearn) return;
-    AddOverallStats(identity_, game);
-    AddStatsForLevel(identity_, game);
-    AddEloHistory(identity_, game);
+    if (IsGameBooked(game.SettlementId)) {
+        runtime_.log.Info("ClientIdentityManager.updateStats: the game {} is recorded already.", game.SettlementId);
+        return;
+    }
+    const bool learning = game.Player.PlayerLevel == kLevelLearn;
+    if (learning && game.SettlementId.empty()) return;
+    if (!learning) {
+        AddOverallStats(identity_, game);
+        AddStatsForLevel(identity_, game);
+        AddEloHistory(identity_, game);
+    }
+    // In the same write as the statistics and the rating that the match has set, so that a restart neither loses the
+    // game nor records it again.
+    if (!game.SettlementId.empty()) lastBookedGame_ = game.SettlementId;
     SaveIdentity();
 }
 

@@ -1,7 +1,8 @@
 // Owns the player's profile: loads or creates it, saves it, and records names and finished games in it.
 //
 // The file is one line in the "ENC:" form. Besides the profile's fields it holds the last synced copy, in the same
-// write, so that the two can never disagree about what the cloud has had; a file without one reads as before. A file
+// write, so that the two can never disagree about what the cloud has had, and the id of the last game recorded; a file
+// without them reads as before. A file
 // that is no profile is replaced by a new one, but only after a copy of it has been set aside. When the disk itself
 // fails, the file is left alone and the game runs on a stand-in.
 #pragma once
@@ -67,8 +68,13 @@ public:
     const std::optional<SyncedProfile>& LastSynced() const { return synced_; }
     // And saves the profile. Throws FileError.
     void SetLastSynced(SyncedProfile synced);
-    // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games are not recorded.
+    // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games add no statistics.
+    // A game whose `SettlementId` the profile has recorded before changes nothing.
     void updateStats(Component* sender, const std::any& data);
+    // The file keeps the id of the last game recorded, in the same write as what it recorded.
+    bool IsGameBooked(const std::string& settlementId) const {
+        return !settlementId.empty() && settlementId == lastBookedGame_;
+    }
 
 private:
     std::optional<ClientIdentity> ReadFile();
@@ -79,6 +85,7 @@ private:
     const Device& device_;
     ClientIdentity identity_;
     std::optional<SyncedProfile> synced_;
+    std::string lastBookedGame_;
     bool loaded_ = false;
 };
 

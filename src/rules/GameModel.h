@@ -117,6 +117,9 @@ struct GameModel {
     WonState PlayerWonLastGame = WonState::undefined;
     WonState PlayerWonLastMatch = WonState::undefined;
     std::string LastAI_Explanation;
+    // Names the finished game's booking from its end on: its bet reaches the server under it, and a profile that has
+    // recorded it knows it. Empty while the game runs.
+    std::string SettlementId;
     // How many cards of each value were played in this round, indexed by the `CardValue` number.
     std::vector<int> CardsPlayedMemory = std::vector<int>(kCardIdCount);
 

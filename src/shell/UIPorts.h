@@ -23,6 +23,12 @@ struct UIPorts {
 
     // The economy's gold; -1 while it is unknown.
     std::function<std::int64_t()> goldBalance = [] { return -1; };
+    // Reads it afresh where it can; `goldBalance` tells the outcome.
+    std::function<Task<>()> refreshGoldBalance = [] {
+        const CompletionSource<> done;
+        done.TrySetResult();
+        return done.GetTask();
+    };
 
     // The lobby badge.
     std::function<Task<int>()> getTotalLobbyCountAsync = [] { return TaskFromResult(0); };

@@ -1,6 +1,7 @@
 // The file of an unfinished game, as the game reads it when it starts that level. The first byte picks the level.
 //
-// A file may be refused for any reason. One that is accepted must play out to the end of its round.
+// A file may be refused for any reason. One that is accepted must play out to the end of its round, or, when its game
+// is over already, end the match and go.
 #include "FuzzWorld.h"
 #include "match/ScriptedMatch.h"
 #include "match/save/SaveChecks.h"
@@ -22,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     match.controller.OnToggleFastPlay();
     match.SaveFile(level) = text;
     match.Start(level);
-    if (!match.PlayRound()) __builtin_trap();
+    const auto done = [&] {
+        return !match.roundEnds.empty() || (!match.controller.IsMatchRunning() && !match.HasSave(level));
+    };
+    if (!match.PlayUntil(done)) __builtin_trap();
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "shop/economy/EconomyManager.h"
 #include "shop/store/SandboxStoreFront.h"
 #include "shop/widgets/EconomyShopButton.h"
+#include "wire/Envelope.h"
+#include "wire/messages/Economy.h"
 
 namespace vantor::test {
 namespace {
@@ -248,6 +250,130 @@ TEST(ShopJourney, ABetThatFindsTheServerAwayIsSettledOnceAfterARestart) {
     ReachMenu(anna);
     ExpectAgreement(world, anna);
     EXPECT_EQ(ServerGold(world, anna), 777 + (won ? bet : -bet));
+}
+
+struct Booking {
+    std::int64_t serverGold = 0;
+    int rating = 0;
+    int games = 0;
+    std::string history;
+    int steps = 0;  // the changes of files from the result on
+};
+
+// One Normal game played by itself. At the `killAt`-th change of a file from its result on (0: never) the game is
+// killed: the files stay as they were before that change, and what it sends from then on never arrives. It starts
+// again and resumes what it finds.
+Booking PlayAGameKilledAtItsEnd(int killAt) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    const GameController& match = *anna.app().game.gameController;
+    Booking booking;
+    std::optional<std::map<std::string, std::string>> left;
+    anna.files.beforeChange = [&](const std::string&) {
+        if (left || match.State() != GameModel::GameProgessionState::wonGame || !match.IsMatchRunning()) return;
+        if (++booking.steps != killAt) return;
+        left = anna.files.contents;
+        anna.link().conditions().silent = true;
+    };
+    anna->Tap("chkSelfPlay");
+    anna->Tap("chkFastPlay");
+    PlaceBet(anna, "Normal");
+    AwaitTheEnd(world, anna);
+    anna.files.beforeChange = nullptr;
+    if (killAt > 0) {
+        EXPECT_TRUE(left);
+        anna.Kill();
+        anna.files.contents = *left;
+        anna.network = {};
+        anna.Launch();
+        ReachMenu(anna);
+        if (anna.files.Exists("game_state_level_4.json")) {
+            PlaceBet(anna, "Normal");
+            anna->Tap("ResumeWindow/OnResumeClicked");
+            AwaitTheEnd(world, anna);
+        }
+        EXPECT_FALSE(anna.files.Exists("game_state_level_4.json"));
+    }
+    world.RunFor(5);
+    EXPECT_TRUE(anna.app().game.economy->PendingSettlements().empty());
+    const ClientIdentity& profile = anna.app().identity.Identity();
+    booking.serverGold = ServerGold(world, anna);
+    booking.rating = profile.ELO;
+    booking.games = profile.StatsNormalWonGames + profile.StatsNormalLostGames;
+    booking.history = profile.EloHistoryNormal;
+    ExpectAgreement(world, anna);
+    return booking;
+}
+
+// Wherever among the files of its end the game is killed, its bet, its rating and its count are booked once.
+TEST(ShopJourney, AGameKilledAtAnyStepOfItsEndIsBookedOnce) {
+    const Booking whole = PlayAGameKilledAtItsEnd(0);
+    ASSERT_NE(whole.serverGold, 777);
+    ASSERT_EQ(whole.games, 1);
+    ASSERT_GE(whole.steps, 4);
+    for (int step = 1; step <= whole.steps; ++step) {
+        SCOPED_TRACE(step);
+        const Booking killed = PlayAGameKilledAtItsEnd(step);
+        EXPECT_EQ(killed.serverGold, whole.serverGold);
+        EXPECT_EQ(killed.rating, whole.rating);
+        EXPECT_EQ(killed.games, 1);
+        EXPECT_EQ(killed.history, whole.history);
+    }
+}
+
+// The tablet shares the phone's sign-in and has not heard of the phone's loss. Its bet is held to what the server
+// holds when the game starts, and its bet window offers that, so a win pays only what a loss could have cost.
+TEST(ShopJourney, AStakeIsFixedAgainstWhatTheServerHoldsWhenAnotherDeviceHasSpentTheGold) {
+    World world;
+    Player& phone = world.AddPlayer();
+    ReachMenu(phone);
+    Player& tablet = world.AddDevice();
+    tablet.files.contents = phone.files.contents;
+    tablet.Launch();
+    ReachMenu(tablet);
+    tablet->Tap("chkSelfPlay");
+    tablet->Tap("chkFastPlay");
+    tablet->Tap("btnStartGame");
+    tablet->Tap("ButtonLevel_Normal");
+    tablet->Tap("BetWindow/SetMaxAmount");
+    EXPECT_EQ(tablet->Text("betGoldAmount"), "699");
+
+    EXPECT_EQ(BetTheMost(phone, "Extreme"), "699");  // never moving, the phone loses every round on time
+    AwaitTheEnd(world, phone);
+    ASSERT_EQ(ServerGold(world, phone), 78);
+    EXPECT_EQ(tablet.app().game.economy->GoldBalance(), 777);
+
+    // The tablet's connection broke while it stood idle: the first read fails, and a second is made.
+    bool broken = false;
+    tablet.link().conditions().intercept = [&](const std::string& text) -> std::optional<std::string> {
+        const wire::Request request = wire::DecodeRequest(text);
+        if (broken || request.op != wire::GetBalances::kName) return std::nullopt;
+        broken = true;
+        return wire::EncodeError(request.id.value_or(0), {wire::ErrorCode::Unreachable, "The connection was closed."});
+    };
+    tablet->Tap("BetWindow/DoBet");
+    const GameModel& model = tablet.app().model;
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return tablet.app().game.gameController->State() != GameModel::GameProgessionState::rulesdefined; }));
+    EXPECT_EQ(model.Player.BetGold, 70);
+    EXPECT_TRUE(broken);
+    AwaitTheEnd(world, tablet);
+    const bool won = model.PlayerWonLastGame == GameModel::WonState::Won;
+    ExpectAgreement(world, tablet);
+    EXPECT_EQ(ServerGold(world, tablet), won ? 148 : 8);
+    CloseGameEndWindows(world, tablet);
+
+    const std::int64_t gold = ServerGold(world, phone);
+    EXPECT_EQ(BetTheMost(phone, "Extreme"), std::to_string(LargestBet(gold)));
+    AwaitTheEnd(world, phone);
+    const std::int64_t left = ServerGold(world, phone);
+    ASSERT_LT(left, gold);
+    tablet->Tap("btnStartGame");
+    tablet->Tap("ButtonLevel_Normal");
+    world.RunFor(1);
+    tablet->Tap("BetWindow/SetMaxAmount");
+    EXPECT_EQ(tablet->Text("betGoldAmount"), std::to_string(LargestBet(left)));
 }
 
 // The game is killed at each step of a purchase of 500 gold; after the restart the gold is there exactly once.

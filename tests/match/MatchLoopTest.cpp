@@ -28,7 +28,7 @@ TEST_P(SelfPlayedGame, EndsWithEveryCardAndPointAccountedFor) {
     std::vector<std::string> results;
     std::int64_t settled = 0;
     bool dealer = false;
-    match.controller.ports.settleBet = [&](std::int64_t amount) { settled += amount; };
+    match.controller.ports.settleBet = [&](std::int64_t amount, const std::string&) { settled += amount; };
     match.controller.ports.saveLastGameStatistics = [&](const GameModel&) { results.emplace_back("statistics"); };
     match.On(match.channels.wonGameEvent, [&] { results.emplace_back("game"); });
     match.On(match.channels.wonMatchEvent, [&] { results.emplace_back("match"); });

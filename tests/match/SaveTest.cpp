@@ -108,7 +108,7 @@ TEST_F(SavedGame, AStartedOrResumedBetIsHeldToWhatTheBalanceAllowsNow) {
         int lost;
     } cases[] = {{777, 1'000'000, 699}, {78, 699, 70}, {5, 3, 3}, {0, 50, 0}, {777, 30, 30}};
     std::int64_t settled = 0;
-    controller.ports.settleBet = [&](std::int64_t amount) { settled = amount; };
+    controller.ports.settleBet = [&](std::int64_t amount, const std::string&) { settled = amount; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
         profile.GoldOwned = c.gold;
@@ -208,6 +208,12 @@ TEST_F(SavedGame, TheFirstFailingCheckNamesTheDefect) {
         {"Table has 3 cards but no trick owner is set.", [](Save& s) { s.opponent->isTrickOwner = false; }},
         {"Too many hand cards. Player=5, Opponent=2.", [](Save& s) { MoveTop(s.drawPile, s.playerHand, 2); }},
         {"The saved game is already over.", [](Save& s) { s.currentGameProgressionStateValue = 11; }},
+        {"The finished game's result contradicts its game points.",
+         [](Save& s) {
+             s.currentGameProgressionStateValue = 11;
+             s.settlementId = "a";
+         }},
+        {"A game in progress carries a settlement id.", [](Save& s) { s.settlementId = "a"; }},
         {"Player level 9", [](Save& s) { s.player->playerLevel = 9; }},
         {"Invalid bet", [](Save& s) { s.player->betGold = -5; }},
         {"Counter value", [](Save& s) { s.statistics->wonTricks = INT32_MAX; }},

@@ -56,6 +56,21 @@ TEST_F(RecordedGame, LearnAndForeignDataLeaveNoTrace) {
     EXPECT_TRUE(files.contents.empty());
 }
 
+// The end of a game may be completed again after a kill; the file knows the last game it recorded.
+TEST_F(RecordedGame, AGameIsRecordedOnceUnderItsIdAlsoAfterARestart) {
+    GameModel game;
+    game.Player.PlayerLevel = 4;
+    game.Stats.WonGames = 1;
+    game.SettlementId = "first";
+    manager.updateStats(nullptr, &game);
+    ClientIdentityManager restarted{runtime, device};
+    restarted.updateStats(nullptr, &game);
+    EXPECT_EQ(restarted.Identity().StatsNormalWonGames, 1);
+    game.SettlementId = "second";
+    restarted.updateStats(nullptr, &game);
+    EXPECT_EQ(ClientIdentityManager(runtime, device).Identity().StatsNormalWonGames, 2);
+}
+
 TEST_F(RecordedGame, TheTotalHistoryRoundsTiesToEven) {
     for (const int elo : {779, 775}) {
         manager.Identity().ELO = elo;

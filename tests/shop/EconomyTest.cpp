@@ -100,15 +100,15 @@ TEST_F(Economy, AServerThatAlwaysHasAnotherPageIsReadNoFurtherThanAPlayerCanOwn)
 
 TEST_F(Economy, ABetIsSettledOnTheServerAndALossTakesAtMostTheBalance) {
     Refresh();
-    test.Await(economy.SettleBetAsync(30));
+    test.Await(economy.SettleBetAsync(30, "bet-1"));
     EXPECT_EQ(economy.GoldBalance(), 807);
     EXPECT_EQ(ServerGold(), 807);
-    test.Await(economy.SettleBetAsync(-50));
+    test.Await(economy.SettleBetAsync(-50, "bet-2"));
     EXPECT_EQ(ServerGold(), 757);
-    test.Await(economy.SettleBetAsync(0));
+    test.Await(economy.SettleBetAsync(0, "bet-3"));
     EXPECT_EQ(anna.CountCalls("adjustCurrency"), 3);
 
-    test.Await(economy.SettleBetAsync(-1000));
+    test.Await(economy.SettleBetAsync(-1000, "bet-4"));
     EXPECT_EQ(ServerGold(), 0);
     EXPECT_EQ(economy.GoldBalance(), 0);
     EXPECT_EQ(profile.Identity().GoldOwned, 0);
@@ -119,7 +119,7 @@ TEST_F(Economy, ABetIsSettledOnTheServerAndALossTakesAtMostTheBalance) {
 TEST_F(Economy, AFailedSettlementIsKeptOverARestartAndSentAgainUntilTheServerTakesIt) {
     Refresh();
     anna.Fail("adjustCurrency", 1);
-    test.Await(economy.SettleBetAsync(30));
+    test.Await(economy.SettleBetAsync(30, "bet-5"));
     EXPECT_EQ(economy.PendingSettlements().size(), 1);
     EXPECT_EQ(ServerGold(), 777);
     test.RunFor(BetSettlements::kRetrySeconds + 1);
@@ -129,7 +129,7 @@ TEST_F(Economy, AFailedSettlementIsKeptOverARestartAndSentAgainUntilTheServerTak
 
     anna.Fail("adjustCurrency");
     auto before = std::make_unique<EconomyManager>(anna.services, profile, [] { return nullptr; });
-    test.Await(before->SettleBetAsync(-40));
+    test.Await(before->SettleBetAsync(-40, "bet-6"));
     before.reset();
     anna.StopFailing();
     EconomyManager after{anna.services, profile, [] { return nullptr; }};
@@ -149,7 +149,7 @@ TEST_F(Economy, AFailedSettlementIsKeptOverARestartAndSentAgainUntilTheServerTak
 TEST_F(Economy, ASettlementWhoseAnswerWasLostPaysOnce) {
     Refresh();
     anna.link.conditions().delaySeconds = 0.5;
-    const Task<> settling = economy.SettleBetAsync(30);
+    const Task<> settling = economy.SettleBetAsync(30, "bet-7");
     test.RunFor(0.75);
     anna.link.Cut();
     anna.link.conditions().delaySeconds = 0;
@@ -163,13 +163,35 @@ TEST_F(Economy, ASettlementWhoseAnswerWasLostPaysOnce) {
     EXPECT_TRUE(economy.PendingSettlements().empty());
 }
 
-// A damaged file sends nothing and is kept aside, not overwritten by the next settlement.
-TEST_F(Economy, AnUnreadableFileOfSettlementsIsSetAside) {
-    anna.ownFiles.contents[BetSettlements::FileName] = R"({"pending": [{"id": "a", "amount": 99999999999}]})";
+// Each settlement that cannot be sent is kept aside on its own; those beside it are sent. A file that is no list of
+// settlements at all is kept aside whole, and sends nothing.
+TEST_F(Economy, SettlementsThatCannotBeSentAreSetAsideAndTheOthersAreSent) {
+    anna.ownFiles.contents[BetSettlements::FileName] = R"({"pending": [
+        {"id": "won", "amount": 500},
+        {"id": "huge", "amount": 99999999999},
+        {"id": "", "amount": 20},
+        {"id": "text", "amount": "30"},
+        {"id": "lost", "amount": -100}]})";
     EconomyManager damaged{anna.services, profile, [] { return nullptr; }};
+    ASSERT_EQ(damaged.PendingSettlements().size(), 2);
+    EXPECT_TRUE(test.log.Has("3 of the 5 settlements in economy/settlements.json cannot be sent (entry 2"));
+    const Json aside = ParseJson(anna.ownFiles.contents.at("economy/settlements.unreadable-1.bak")).at("pending");
+    ASSERT_EQ(aside.size(), 3);
+    EXPECT_EQ(aside[0].at("id"), "huge");
+    EXPECT_EQ(aside[2].at("amount"), "30");
+    test.Await(damaged.RefreshEconomySnapshotAsync(true, false));
+    test.RunFor(1);
+    EXPECT_EQ(ServerGold(), 777 + 500 - 100);
     EXPECT_TRUE(damaged.PendingSettlements().empty());
-    EXPECT_TRUE(anna.ownFiles.Exists("economy/settlements.unreadable-1.bak"));
-    EXPECT_TRUE(test.log.Has("holds a settlement that cannot be sent"));
+    EXPECT_EQ(anna.ownFiles.contents.at(BetSettlements::FileName), R"({"pending":[]})");
+
+    for (const char* text : {"{\"pending\": [", "{\"pending\": 5}", "[]"}) {
+        SCOPED_TRACE(text);
+        anna.ownFiles.contents = {{BetSettlements::FileName, text}};
+        EconomyManager unreadable{anna.services, profile, [] { return nullptr; }};
+        EXPECT_TRUE(unreadable.PendingSettlements().empty());
+        EXPECT_EQ(anna.ownFiles.contents.at("economy/settlements.unreadable-1.bak"), text);
+    }
 }
 
 // Bets that cannot be read now may be read at the next start: nothing of this run writes over them.
@@ -179,7 +201,7 @@ TEST_F(Economy, AFileOfSettlementsThatCannotBeReadIsNeverWrittenOver) {
     anna.ownFiles.failReads = true;
     EconomyManager unread{anna.services, profile, [] { return nullptr; }};
     anna.ownFiles.failReads = false;
-    test.Await(unread.SettleBetAsync(20));
+    test.Await(unread.SettleBetAsync(20, "bet-8"));
     EXPECT_EQ(anna.ownFiles.contents[BetSettlements::FileName], earlier);
     EXPECT_TRUE(test.log.Has("is left as it is"));
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "match/GameController.h"
 #include "match/resume/LocalResumeGameStartController.h"
+#include "profile/ClientIdentityManager.h"
 
 namespace vantor {
 
@@ -10,6 +11,9 @@ void BuildMatch(App& app) {
     app.game.gameController =
         &app.scene.AddObject("GameController")
              .Add<GameController>(app.model, *app.game.dealer, app.identity.Identity(), app.channels);
+    app.game.gameController->ports.gameBooked = [&identity = app.identity](const std::string& settlementId) {
+        return identity.IsGameBooked(settlementId);
+    };
 }
 
 void BuildResumeOffer(App& app, SceneObject& windowObject) {

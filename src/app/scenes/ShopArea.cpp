@@ -92,8 +92,12 @@ void BuildShopArea(App& app) {
     BuildShopWindow(*ui.screen.Shop, {app.services, economy, store, app.identity, app.remoteConfig.ads});
 
     MatchPorts& match = app.game.gameController->ports;
-    match.settleBet = [&economy](std::int64_t amount) { economy.SettleBetAsync(amount); };
+    match.settleBet = [&economy](std::int64_t amount, const std::string& settlementId) {
+        economy.SettleBetAsync(amount, settlementId);
+    };
     match.goldBalance = ui.ports.goldBalance;  // the bet window's balance
+    ui.ports.refreshGoldBalance = [&economy] { return economy.RefreshGoldForStakeAsync(); };
+    match.refreshGoldBalance = ui.ports.refreshGoldBalance;
     ConnectHelpButtons(app, economy);
     ConnectAccount(app, economy, store);
 }

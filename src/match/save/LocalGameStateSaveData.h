@@ -133,6 +133,9 @@ struct LocalGameStateSaveData {
     std::optional<SavedCards> opponentWonCards{std::in_place};
     std::optional<SavedCards> drawPile{std::in_place};
     std::vector<LocalCardZoneSaveData> cardZones;
+    // Set once the game is over and its result is being booked: the save then stands for that booking, and is
+    // completed, never played, when it is resumed. Not written for a game in progress.
+    std::string settlementId;
 };
 VANTOR_RECORD(LocalGameStateSaveData, schemaVersion, appVersion, selectedLevel, lastUpdatedUtc,
               currentGameProgressionState, currentGameProgressionStateValue, playerTurn, activePlayer, dealerIsPlayer,
@@ -142,6 +145,6 @@ VANTOR_RECORD(LocalGameStateSaveData, schemaVersion, appVersion, selectedLevel, 
               lastRoundResult, lastRoundResultName, playerWonLastGame, playerWonLastGameName, playerWonLastMatch,
               playerWonLastMatchName, lastAiExplanation, hasCameraZoomLevel, cameraZoomLevelValue, cameraZoomLevelName,
               hasCameraFieldOfView, cameraFieldOfView, player, opponent, statistics, cardsPlayedMemory, playerHand,
-              opponentHand, tableCards, playerWonCards, opponentWonCards, drawPile, cardZones)
+              opponentHand, tableCards, playerWonCards, opponentWonCards, drawPile, cardZones, settlementId)
 
 }  // namespace vantor

@@ -78,6 +78,7 @@ void PairModel(auto& save, auto& gm, auto copy) {
     copy(save.playerWonLastMatch, gm.PlayerWonLastMatch);
     copy(save.lastAiExplanation, gm.LastAI_Explanation);
     copy(save.cardsPlayedMemory, gm.CardsPlayedMemory);
+    copy(save.settlementId, gm.SettlementId);
     PairSide(*save.player, gm.Player, copy);
     PairSide(*save.opponent, gm.Opponent, copy);
     PairStatistics(*save.statistics, gm.Stats, copy);

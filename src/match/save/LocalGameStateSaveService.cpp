@@ -30,7 +30,9 @@ void LocalGameStateSaveService::SaveAfterMove(const LocalGameStateSaveData& save
             "OpponentWon={}, DrawPile={}",
             save.playerHand.value().size(), save.opponentHand.value().size(), save.tableCards.value().size(),
             save.playerWonCards.value().size(), save.opponentWonCards.value().size(), save.drawPile.value().size());
-        files_.Write(SaveFileName(level), DumpPrettyJson(ToJson(save)));
+        Json json = ToJson(save);
+        if (save.settlementId.empty()) json.erase("settlementId");  // a game in progress has the fields it always had
+        files_.Write(SaveFileName(level), DumpPrettyJson(json));
     } catch (const std::exception& error) {
         log_.Warning("[LocalGameStateSaveService] Save failed. Level={}, Error={}", level, error.what());
     }

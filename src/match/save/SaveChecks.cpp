@@ -21,6 +21,8 @@ using LocalGameStateSaveMapper::CardsOf;
 
 // Far above what any game reaches, and far enough below the int range for counting on.
 constexpr int kLargestCounter = 1'000'000;
+// What the server takes as a settlement's id.
+constexpr std::size_t kLongestSettlementId = 64;
 
 auto ZonesOf(const Save& save) {
     return std::array{&save.playerHand,     &save.opponentHand,     &save.tableCards,
@@ -90,9 +92,28 @@ Defect CheckSlots(const Save& save) {
     return {};
 }
 
-Defect CheckMatch(const Save& save) {
-    if (save.currentGameProgressionStateValue > static_cast<int>(State::wonRound))
+// A finished game is saved once, as its result is booked, with the id of that booking. It is resumed only to complete
+// the booking, so its points must have ended the game the way the save says.
+Defect CheckFinishedGame(const Save& save) {
+    if (save.currentGameProgressionStateValue != static_cast<int>(State::wonGame) || save.settlementId.empty())
         return "The saved game is already over.";
+    if (save.settlementId.size() > kLongestSettlementId) return "The settlement id is too long.";
+    GameModel points;
+    points.Player.GamePoints = save.player->gamePoints;
+    points.Opponent.GamePoints = save.opponent->gamePoints;
+    const auto won = static_cast<GameModel::WonState>(save.playerWonLastGame);
+    const bool playerAhead = points.Player.GamePoints > points.Opponent.GamePoints;
+    if (isGameOn(points) || won != (playerAhead ? GameModel::WonState::Won : GameModel::WonState::Lost))
+        return "The finished game's result contradicts its game points.";
+    return {};
+}
+
+Defect CheckMatch(const Save& save) {
+    if (save.currentGameProgressionStateValue > static_cast<int>(State::wonRound)) {
+        if (Defect defect = CheckFinishedGame(save)) return defect;
+    } else if (!save.settlementId.empty()) {
+        return "A game in progress carries a settlement id.";
+    }
     if (save.player->playerLevel != save.selectedLevel) {
         return fmt::format("Player level {} contradicts the save level {}.", save.player->playerLevel,
                            save.selectedLevel);
@@ -112,7 +133,7 @@ Defect CheckMatch(const Save& save) {
 
 // A round that has been scored is never continued, and after a rule break its cards may lie in any way.
 bool IsRoundOpen(const Save& save) {
-    return save.currentGameProgressionStateValue != static_cast<int>(State::wonRound);
+    return save.currentGameProgressionStateValue < static_cast<int>(State::wonRound);
 }
 
 Defect CheckHands(const Save& save) {

@@ -33,9 +33,18 @@ BetWindowController::BetWindowController(SceneObject& object, GameEvent& betSetS
     // clang-format on
 }
 
+// The balance here may be stale: another device of the player may have spent gold since. The offer is made again once
+// the server has been asked, unless the balance was right.
 void BetWindowController::Open() {
     object().SetActive(true);
     SetUp();
+    OfferWhatTheServerHolds();
+}
+
+Routine BetWindowController::OfferWhatTheServerHolds() {
+    const std::int64_t before = ports_.goldBalance();
+    co_await ports_.refreshGoldBalance();
+    if (ports_.goldBalance() != before) SetUp();
 }
 
 void BetWindowController::SetUp() {

@@ -1,6 +1,7 @@
 // The window in which gold is staked on the next game. The bet that is placed is always the one shown.
 #pragma once
 
+#include "base/Task.h"
 #include "engine/scene/GameEvent.h"
 
 namespace vantor {
@@ -30,6 +31,7 @@ private:
     static constexpr float _betDefaultPerc = 0.5F;
 
     void Offer(float amount);
+    Routine OfferWhatTheServerHolds();
 
     ui::Label* betGoldAmount = nullptr;
     ui::Slider* goldSLider = nullptr;

@@ -1,21 +1,16 @@
 #include "shop/economy/BetSettlements.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
-#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "cloud/Services.h"
 
 namespace vantor {
 namespace {
-
-// Drawn from the system rather than the game's seeded source: a run replayed from the same seed must not repeat an
-// id that the server has already applied, and the game's own chances stay as they were.
-std::string NewSettlementId() {
-    return ToHex(SecureRandomBytes(16));
-}
 
 bool IsSendable(const PendingSettlement& settlement) {
     return !settlement.id.empty() && settlement.id.size() <= 64 &&
@@ -30,8 +25,11 @@ BetSettlements::BetSettlements(cloud::Services& services, std::function<void(std
     Load();
 }
 
-void BetSettlements::Add(std::int64_t amount) {
-    file_.pending.push_back({NewSettlementId(), amount});
+void BetSettlements::Add(std::string id, std::int64_t amount) {
+    if (std::ranges::any_of(file_.pending, [&id](const PendingSettlement& entry) { return entry.id == id; })) {
+        return loop().log().Info("[EconomyManager] The bet {} is on its way already.", id);
+    }
+    file_.pending.push_back({std::move(id), amount});
     Save();
 }
 
@@ -66,25 +64,43 @@ Task<> BetSettlements::RetryLater() {
     co_await SendPending();
 }
 
+// Each settlement stands on its own: one that cannot be sent is set aside, and those beside it are kept and sent.
 void BetSettlements::Load() {
     const Log& log = loop().log();
     std::optional<std::string> text;
+    Json entries;
     try {
         text = services_.runtime.files.Read(FileName);
         if (!text) return;
-        file_ = FromJson<PendingSettlementsFile>(ParseJson(*text));
-        if (std::ranges::all_of(file_.pending, IsSendable)) {
-            if (!file_.pending.empty())
-                log.Info("[EconomyManager] Bets still to be settled: {}.", file_.pending.size());
-            return;
-        }
-        log.Error("[EconomyManager] {} holds a settlement that cannot be sent.", FileName);
+        entries = ParseJson(*text).at("pending");
+        if (!entries.is_array()) throw JsonError("\"pending\" is no list");
     } catch (const std::exception& error) {
         log.Error("[EconomyManager] {} cannot be read: {}", FileName, error.what());
+        // Without a text the file could not be read at all.
+        leaveFileAlone_ = !text || !SetAside(*text);
+        return;
     }
-    file_ = {};
-    // Without a text the file could not be read at all.
-    leaveFileAlone_ = !text || !SetAside(*text);
+
+    Json unsendable = Json::array();
+    std::string firstFault;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Json& entry = entries[index];
+        try {
+            PendingSettlement settlement = FromJson<PendingSettlement>(entry);
+            if (!IsSendable(settlement)) throw JsonError("its id or its amount is out of range");
+            file_.pending.push_back(std::move(settlement));
+        } catch (const std::exception& error) {
+            if (unsendable.empty()) firstFault = fmt::format("entry {}: {}", index + 1, error.what());
+            unsendable.push_back(entry);
+        }
+    }
+    if (!file_.pending.empty()) log.Info("[EconomyManager] Bets still to be settled: {}.", file_.pending.size());
+    if (unsendable.empty()) return;
+    log.Error("[EconomyManager] {} of the {} settlements in {} cannot be sent ({}); the others are kept.",
+              unsendable.size(), entries.size(), FileName, firstFault);
+    // A copy that cannot be made leaves the file as it is; the good settlements still go, and a repeat pays nothing.
+    leaveFileAlone_ = !SetAside(DumpJson(Json{{"pending", unsendable}}));
+    if (!leaveFileAlone_) Save();
 }
 
 void BetSettlements::Save() const {
@@ -102,12 +118,12 @@ void BetSettlements::Save() const {
     }
 }
 
-// Nothing is sent from a damaged file, and nothing overwrites it either: it stays for a person to look at.
+// What cannot be sent is neither sent nor written over: it stays for a person to look at.
 bool BetSettlements::SetAside(const std::string& content) const {
     Files& files = services_.runtime.files;
     try {
         const std::string name = vantor::SetAside(files, FileName, content);
-        loop().log().Warning("[EconomyManager] The unreadable settlements are kept as {}", files.PathOf(name));
+        loop().log().Warning("[EconomyManager] The settlements that cannot be sent are kept as {}", files.PathOf(name));
         return true;
     } catch (const std::exception& error) {
         loop().log().Error("[EconomyManager] Setting the unreadable settlements aside failed: {}", error.what());

@@ -38,8 +38,8 @@ public:
     // Reads what an earlier run left. `settled` is given the gold balance that the server reports after each one.
     BetSettlements(cloud::Services& services, std::function<void(std::int64_t balance)> settled);
 
-    // Keeps the settlement; `SendPending` delivers it.
-    void Add(std::int64_t amount);
+    // Keeps the settlement; `SendPending` delivers it. One whose id is kept already is not kept twice.
+    void Add(std::string id, std::int64_t amount);
     // Completes once everything pending has been acknowledged, or at the first failure, after which another round
     // follows in kRetrySeconds.
     Task<> SendPending();

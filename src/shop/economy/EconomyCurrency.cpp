@@ -67,8 +67,8 @@ Task<std::int64_t> EconomyManager::WriteCurrency(std::string script, std::string
 }
 
 // The settlement is on file before anything is sent, so neither a failure nor a restart loses it.
-Task<> EconomyManager::SettleBetAsync(std::int64_t amount) {
-    settlements_.Add(amount);
+Task<> EconomyManager::SettleBetAsync(std::int64_t amount, std::string settlementId) {
+    settlements_.Add(std::move(settlementId), amount);
     try {
         co_await EnsureReadyAsync({});
     } catch (const std::exception& error) {
@@ -76,6 +76,29 @@ Task<> EconomyManager::SettleBetAsync(std::int64_t amount) {
                              error.what());
     }
     co_await settlements_.SendPending();
+}
+
+Task<> EconomyManager::RefreshGoldForStakeAsync() {
+    if (!_isInitialized) co_return;
+    if (co_await FirstOf(ReadGoldForStake(), loop().DelayRealtime(kStakeReadSeconds)) == 1) {
+        loop().log().Warning("[EconomyManager] The server's gold did not come in {} s; the stake is held to {}.",
+                             kStakeReadSeconds, goldBalance_);
+    }
+}
+
+// A connection that broke while the game stood idle fails the first call on it, and a read is safe to repeat.
+Task<> EconomyManager::ReadGoldForStake() {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_await GetBalanceAsync(GoldCurrencyId, true);
+            co_return;
+        } catch (const std::exception& error) {
+            if (attempt < 2) continue;
+            loop().log().Warning("[EconomyManager] The server's gold cannot be read; the stake is held to {}: {}",
+                                 goldBalance_, error.what());
+            co_return;
+        }
+    }
 }
 
 Task<std::int64_t> EconomyManager::GetBalanceAsync(std::string currencyId, bool forceRefresh, CancellationToken token) {

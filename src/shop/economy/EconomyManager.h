@@ -57,6 +57,7 @@ public:
     static constexpr int CacheTtlSeconds = 5;
     static constexpr int PostPurchaseSnapshotRefreshAttempts = 5;
     static constexpr int PostPurchaseSnapshotRefreshDelayMilliseconds = 700;
+    static constexpr double kStakeReadSeconds = 3;
 
     // What the server's configuration says; no operation here uses them.
     static constexpr int HintPurchaseSmallGoldCost = 20, HintPurchaseDefaultGoldCost = 50;
@@ -105,9 +106,13 @@ public:
     Task<std::int64_t> SpendAsync(std::string currencyId, std::int64_t amount, CancellationToken token = {});
     Task<std::int64_t> SetAsync(std::string currencyId, std::int64_t absoluteValue, CancellationToken token = {});
     // The bet of a finished game, already booked in the profile. Kept until the server has acknowledged it, across
-    // restarts, and applied there once; completes when it is, or at its first failure.
-    Task<> SettleBetAsync(std::int64_t amount);
+    // restarts, and applied there once under its id, however often it comes; completes when it is, or at its first
+    // failure.
+    Task<> SettleBetAsync(std::int64_t amount, std::string settlementId);
     const std::vector<PendingSettlement>& PendingSettlements() const { return settlements_.Pending(); }
+    // Reads the server's gold balance afresh, for a stake to be fixed against it, as another device may have spent it
+    // since. Without the economy, or without an answer in kStakeReadSeconds, the balance known here stands.
+    Task<> RefreshGoldForStakeAsync();
     // The cached balance while fresh, else the server's; -1 when the server has no such currency.
     Task<std::int64_t> GetBalanceAsync(std::string currencyId, bool forceRefresh, CancellationToken token = {});
     Task<std::map<std::string, std::int64_t>> GetAllBalancesAsync(bool forceRefresh, CancellationToken token = {});
@@ -175,6 +180,7 @@ private:
     void UpsertCache(const std::string& id, std::int64_t value);
     void UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance);
     Task<> ReadBalanceList();
+    Task<> ReadGoldForStake();
     bool IsFresh(const std::optional<UtcTime>& stamp) const;
     bool CacheIsFresh() const { return IsFresh(_lastCacheUpdateUtc); }
     bool InventoryCacheIsFresh() const { return IsFresh(_lastInventoryCacheUpdateUtc); }
