@@ -117,25 +117,21 @@ TEST_F(ConnectionTest, AnAnswerWithTooManyMembersIsRefusedAndLogged) {
 }
 
 // Each message is quick to read, but without pause they would hold up the game: a server that sends more than a
-// minute's worth is cut off, while the same answers spread over a few minutes are all read.
+// minute's worth is cut off, and read again once the minute has passed.
 TEST_F(ConnectionTest, AServerThatSendsMoreThanTheGameReadsInAMinuteIsCutOff) {
-    std::string page = R"({"pages":[{)";
-    for (int i = 0; i < 30'000; ++i) page += fmt::format(R"({}"k{}":0)", i % 20 ? "," : "},{", i);
-    page += "}]}";
+    const std::string page = std::string(wire::kMaxQueuedBytes - 64, 'x');
     anna.link.conditions().intercept = [&](const std::string& request) -> std::optional<std::string> {
         const Json call = ParseJson(request);
         if (call["op"] != "cloudSave.load") return std::nullopt;
-        return fmt::format(R"({{"id":{},"result":{}}})", call["id"].get<std::int64_t>(), page);
+        return fmt::format(R"({{"id":{},"result":{{"page":"{}"}}}})", call["id"].get<std::int64_t>(), page);
     };
-    for (const double pause : {3.0, 0.0}) {
-        int read = 0;
-        while (read < 100 && RefusalOf(*this, Load()).empty()) {
-            ++read;
-            RunFor(pause);
-        }
-        EXPECT_EQ(read == 100, pause > 0) << read;
-    }
+    int read = 0;
+    while (read < 100 && RefusalOf(*this, Load()).empty()) ++read;
+    // A minute's worth at once is fine, as at start-up.
+    EXPECT_EQ(read, 64);
     EXPECT_EQ(log.Count("[Services] The server sends more than the game reads in a minute"), 1);
+    RunFor(60);
+    EXPECT_EQ(RefusalOf(*this, Load()), "");
 }
 
 }  // namespace
