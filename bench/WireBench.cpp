@@ -60,7 +60,7 @@ void BM_ReadLongTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLongTexts)->Unit(benchmark::kMillisecond);
 
-// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 16,384.
+// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 32,768.
 void BM_RefuseTooManyMembers(benchmark::State& state) {
     const std::string text = Message(wire::kMaxQueuedBytes / 12, wire::kMaxObjectMembers, 0);
     for (auto _ : state) {
