@@ -1,44 +1,168 @@
-// What reading the largest message a server may send costs the game. An ordered object finds each new member by
-// searching, so the widest objects allowed are the worst case; a wider one is refused before it is parsed. The target
-// is that no message the client takes costs more than a few frames' worth of time.
+// What reading a server's messages costs the game: the widest message that it still accepts, the honest answers,
+// and a server that sends the widest without pause. The target is that no message the client takes costs more than
+// a few milliseconds of its loop, and that a flood is cut off before it holds the game up.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "base/Clock.h"
 #include "base/Json.h"
+#include "base/Log.h"
+#include "base/Loop.h"
+#include "cloud/ServiceConnection.h"
 #include "wire/Envelope.h"
 #include "wire/Limits.h"
+#include "wire/Lobby.h"
+#include "wire/sockets/Listener.h"
+#include "wire/sockets/SocketLink.h"
 
 namespace vantor {
 namespace {
 
-// A server message as near the size limit as the members allow, with objects of `perObject` members each.
-std::string Answer(std::size_t perObject) {
-    std::string text = R"({"id":1,"result":[{)";
-    for (std::size_t i = 0; text.size() < wire::kMaxQueuedBytes - 32; ++i) {
-        text += fmt::format(R"({}"{}":0)", i % perObject ? "," : "},{", i % perObject);
+// An event with `members` members in objects of `perObject` each, every value a text of `valueBytes`.
+std::string Message(std::size_t members, std::size_t perObject, std::size_t valueBytes) {
+    const std::string value = fmt::format(R"("{}")", std::string(valueBytes, 'v'));
+    std::string text = R"({"event":"flood","data":[{)";
+    for (std::size_t i = 0; i + 2 < members; ++i) {
+        text += fmt::format(R"({}"k{}":{})", i % perObject ? "," : (i ? "},{" : ""), i % perObject, value);
     }
     return text + "}]}";
 }
 
-void BM_ReadAnAnswer(benchmark::State& state) {
-    const std::string text = Answer(state.range(0));
+// The most members in the widest objects, and the rest of the largest message in their values.
+std::string Widest() {
+    constexpr std::size_t kMembers = wire::kMaxAnswerMembers;
+    return Message(kMembers, wire::kMaxObjectMembers, wire::kMaxQueuedBytes / kMembers - 16);
+}
+
+void Read(benchmark::State& state, const std::string& text) {
     for (auto _ : state) benchmark::DoNotOptimize(wire::DecodeServerMessage(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["members"] = static_cast<double>(wire::DecodeServerMessage(text).members);
 }
-BENCHMARK(BM_ReadAnAnswer)->Arg(16)->Arg(256)->Arg(wire::kMaxObjectMembers)->Unit(benchmark::kMillisecond);
 
-// One object of about 400,000 members, which would take minutes to parse.
-void BM_RefuseAWideAnswer(benchmark::State& state) {
-    const std::string text = Answer(SIZE_MAX);
+void BM_ReadTheWidestAnswer(benchmark::State& state) {
+    Read(state, Widest());
+}
+BENCHMARK(BM_ReadTheWidestAnswer)->Unit(benchmark::kMillisecond);
+
+// As many members as are allowed, in objects of the width given: the time does not grow with the width.
+void BM_ReadTheMostMembers(benchmark::State& state) {
+    Read(state, Message(wire::kMaxAnswerMembers, state.range(0), 1));
+}
+BENCHMARK(BM_ReadTheMostMembers)->Arg(16)->Arg(wire::kMaxObjectMembers)->Unit(benchmark::kMillisecond);
+
+// The largest message in texts of 2,000 bytes.
+void BM_ReadLongTexts(benchmark::State& state) {
+    Read(state, Message(wire::kMaxQueuedBytes / 2020, 1, 2000));
+}
+BENCHMARK(BM_ReadLongTexts)->Unit(benchmark::kMillisecond);
+
+// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 32,768.
+void BM_RefuseTooManyMembers(benchmark::State& state) {
+    const std::string text = Message(wire::kMaxQueuedBytes / 12, wire::kMaxObjectMembers, 0);
     for (auto _ : state) {
         try {
             wire::DecodeServerMessage(text);
-            state.SkipWithError("The answer was read.");
+            state.SkipWithError("The message was read.");
         } catch (const JsonError&) {
         }
     }
 }
-BENCHMARK(BM_RefuseAWideAnswer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseTooManyMembers)->Unit(benchmark::kMillisecond);
+
+// An honest page: 100 lobbies of 8 players, each with the keys the game writes, read into the records.
+void BM_ReadAPageOfLobbies(benchmark::State& state) {
+    std::vector<wire::Lobby> page(100);
+    for (std::size_t l = 0; l < page.size(); ++l) {
+        wire::Lobby& lobby = page[l];
+        lobby = {fmt::format("lobby-{}", l), fmt::format("Player_{} Lobby", l), "owner", 8, {}, {}};
+        for (const char* key : {"creatorId", "creatorName", "creatorElo", "creatorLevel", "creatorStatus"}) {
+            lobby.data[key] = "some value of the lobby";
+        }
+        for (int p = 0; p < 8; ++p) {
+            wire::LobbyPlayer& player = lobby.players.emplace_back(wire::LobbyPlayer{fmt::format("player-{}", p), {}});
+            for (int k = 0; k < 14; ++k) player.data[fmt::format("key{}", k)] = "a value of the player";
+        }
+    }
+    const std::string text = wire::EncodeResult(1, ToJson(page));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FromJson<std::vector<wire::Lobby>>(wire::DecodeServerMessage(text).payload));
+    }
+    state.counters["members"] = static_cast<double>(wire::DecodeServerMessage(text).members);
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReadAPageOfLobbies)->Unit(benchmark::kMillisecond);
+
+// A server on loopback that sends the widest message as fast as the game reads it.
+class Flooder final : public wire::Endpoint {
+public:
+    explicit Flooder(Loop& loop) : loop_(loop) {}
+
+    Loop& ServerLoop() override { return loop_; }
+    void Accept(std::unique_ptr<wire::Channel> channel) override {
+        channel->Listen({[](const std::string&) {}, [](const std::string&) {}});
+        channel_ = std::move(channel);
+    }
+    wire::HttpResponse Serve(const wire::HttpRequest&) override { return {404, "text/plain", ""}; }
+
+    // Keeps a few on their way, no more.
+    void Feed(const std::string& text, int read) {
+        while (channel_ && sent_ - read < 4) {
+            channel_->Send(text);
+            ++sent_;
+        }
+    }
+
+private:
+    Loop& loop_;
+    std::unique_ptr<wire::Channel> channel_;
+    int sent_ = 0;
+};
+
+void BM_AFloodOfTheWidest(benchmark::State& state) {
+    const std::string text = Widest();
+    for (auto _ : state) {
+        SystemClock clock;
+        Log log;
+        Loop loop(clock, log);
+        wire::Network network(loop);
+        Flooder server(loop);
+        wire::ListenOptions options;
+        options.limits.queuedKiBPerConnection = 0;
+        const wire::Listener listener(network, server, options);
+        wire::SocketLink link(network, listener.address());
+        cloud::ServiceConnection connection(loop, link);
+
+        int read = 0;
+        std::optional<double> closedAfter;
+        const auto count = connection.OnEvent("flood", [&](const Json&) { ++read; });
+        const auto closed = connection.onDisconnected.Connect([&](const std::string&) { closedAfter = clock.Now(); });
+        const auto feed = loop.AddPoller([&] {
+            server.Feed(text, read);
+            return false;
+        });
+        connection.Notify("ping", Json::object());
+
+        constexpr double kSeconds = 5;
+        double longestTick = 0;
+        int ticks = 0;
+        while (clock.Now() < kSeconds && !closedAfter) {
+            const double start = clock.Now();
+            loop.Tick();
+            longestTick = std::max(longestTick, clock.Now() - start);
+            ++ticks;
+            network.Wait(loop.IdleSeconds());
+        }
+        state.counters["read"] = read;
+        state.counters["ticks"] = ticks;
+        state.counters["longest_tick_ms"] = longestTick * 1000;
+        state.counters["closed_after_s"] = closedAfter.value_or(-1);
+    }
+}
+BENCHMARK(BM_AFloodOfTheWidest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantor

@@ -7,6 +7,7 @@
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -28,8 +29,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a text may hold. Reading takes time linear in the length of the text, whatever its shape.
+struct JsonLimits {
+    int depth = 32;
+    std::size_t members = SIZE_MAX;
+    std::size_t membersPerObject = SIZE_MAX;
+};
+
 // Throws JsonError for malformed text and for nesting deeper than `maxDepth`.
 Json ParseJson(std::string_view text, int maxDepth = 32);
+// Throws JsonError beyond the limits too, and tells how many members the text had.
+Json ParseJson(std::string_view text, const JsonLimits& limits, std::size_t* members = nullptr);
 // Bytes that are not UTF-8 are written as U+FFFD.
 std::string DumpJson(const Json& json);
 std::string DumpPrettyJson(const Json& json);

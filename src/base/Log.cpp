@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/Text.h"
+
 namespace vantor {
 namespace {
 
 constexpr std::size_t kLogFileBytes = std::size_t{1024} * 1024;
+constexpr std::size_t kLongestLine = 16 * 1024;
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
@@ -62,6 +65,12 @@ LogSink FileSink(const std::string& path) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) const {
+    // Lines quote what others sent, which may be megabytes; the callers that expect that cut it shorter themselves.
+    if (message.size() > kLongestLine) {
+        const std::string cut = QuoteForLog(message, kLongestLine);
+        for (const LogSink& sink : sinks_) sink(level, cut);
+        return;
+    }
     for (const LogSink& sink : sinks_) sink(level, message);
 }
 

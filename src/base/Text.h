@@ -32,4 +32,9 @@ std::size_t CountCodePoints(std::string_view text);
 // The first `count` characters, never cut in the middle of one.
 std::string FirstCodePoints(std::string_view text, std::size_t count);
 
+// A text from elsewhere, such as a server's answer, as a log line quotes it: up to `most` bytes, never cut in the
+// middle of a character, and then how long it was.
+constexpr std::size_t kQuotedTextBytes = 1024;
+std::string QuoteForLog(std::string_view text, std::size_t most = kQuotedTextBytes);
+
 }  // namespace vantor

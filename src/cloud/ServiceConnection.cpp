@@ -1,5 +1,7 @@
 #include "cloud/ServiceConnection.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Loop.h"
 #include "wire/Envelope.h"
@@ -70,7 +72,17 @@ Task<Json> ServiceConnection::Send(const std::string& op, const Json& args) {
     return answer.GetTask();
 }
 
+bool ServiceConnection::ReadBudget::Take(double now, std::size_t amount, std::size_t perMinute) {
+    const double most = static_cast<double>(perMinute);
+    used_ = std::max(0.0, used_ - (now - since_) * most / 60);
+    since_ = now;
+    used_ += static_cast<double>(amount);
+    return used_ <= most;
+}
+
 void ServiceConnection::Receive(const std::string& text) {
+    const double now = link_.Now();
+    if (!bytesRead_.Take(now, text.size(), wire::kMaxAnswerBytesPerMinute)) return Flooded();
     wire::ServerMessage message;
     try {
         message = wire::DecodeServerMessage(text);
@@ -78,6 +90,7 @@ void ServiceConnection::Receive(const std::string& text) {
         loop().log().Warning("[Services] Refused a message of {} bytes from the server: {}", text.size(), error.what());
         return Drop({ErrorCode::Unreachable, std::string("The server's message is unreadable: ") + error.what()});
     }
+    if (!membersRead_.Take(now, message.members, wire::kMaxAnswerMembersPerMinute)) return Flooded();
     if (const auto listeners = events_.find(message.event); listeners != events_.end()) {
         return listeners->second.Emit(message.payload);
     }
@@ -101,6 +114,15 @@ void ServiceConnection::Watch() {
     }
     if (now - lastCall_ >= wire::kPingSeconds) Send(std::string(wire::kPingOperation), Json::object());
     watchTimer_ = loop().After(kWatchSeconds, [this] { Watch(); });
+}
+
+// Each message is quick to read, but a server that sends them without pause would still hold up the game.
+void ServiceConnection::Flooded() {
+    loop().log().Warning(
+        "[Services] The server sends more than the game reads in a minute ({} bytes or {} members); the connection "
+        "is closed.",
+        wire::kMaxAnswerBytesPerMinute, wire::kMaxAnswerMembersPerMinute);
+    Drop({ErrorCode::Unreachable, "The server sends more than the game can read."});
 }
 
 void ServiceConnection::Drop(const ServiceError& reason) {

@@ -2,9 +2,11 @@
 //
 // It connects when a call needs it, and again after a break, as the same player. A call is sent once and never
 // repeated; it fails with a wire::ServiceError when it is refused, when the connection breaks, or after the time-out.
-// Answers and events are handled in the order in which the server sent them.
+// Answers and events are handled in the order in which the server sent them. A server that sends more than the game
+// reads in a minute (wire/Limits.h) is cut off, and its calls fail as for a break.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,11 +47,22 @@ private:
         CompletionSource<Json> answer;
         double deadline;
     };
+    // So much a minute, in bursts of up to a minute's worth, and filling up again evenly.
+    class ReadBudget {
+    public:
+        // False once the minute's worth is used up.
+        bool Take(double now, std::size_t amount, std::size_t perMinute);
+
+    private:
+        double used_ = 0;
+        double since_ = 0;
+    };
 
     void Open();
     Task<Json> Send(const std::string& op, const Json& args);
     void Receive(const std::string& text);
     void Watch();
+    void Flooded();
     void Drop(const wire::ServiceError& reason);
 
     wire::Link& link_;
@@ -62,6 +75,9 @@ private:
     std::int64_t lastId_ = 0;
     double lastCall_ = 0;
     Connection watchTimer_;
+    // What this server has sent lately; it outlasts a connection.
+    ReadBudget bytesRead_;
+    ReadBudget membersRead_;
 };
 
 }  // namespace vantor::cloud

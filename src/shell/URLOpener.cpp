@@ -59,9 +59,9 @@ Routine URLOpener::PostJson(std::string url, std::string json) {
         response.failure = error.what();
     }
     if (response.Succeeded()) {
-        log().Info("POST successful: {}", response.body);
+        log().Info("POST successful: {}", QuoteForLog(response.body));
     } else {
-        log().Error("POST failed. Error={} Response={}", response.Error(), response.body);
+        log().Error("POST failed. Error={} Response={}", response.Error(), QuoteForLog(response.body));
     }
 }
 

@@ -430,27 +430,30 @@ void StatisticsWindowController::SaveEloJsonDebug(const std::string& json, bool 
 Routine StatisticsWindowController::PostEloJsonAndOpenExplainer(std::string json) {
     const wire::HttpResponse response = co_await explainer_.host.Post(explainer_.postPath, json, "application/json");
     const std::string& text = response.body;
+    // A hostile host may answer with megabytes; the log quotes the start.
+    const std::string quoted = QuoteForLog(text);
     if (!response.Succeeded()) {
-        log().Error("ELO explainer POST failed. Error={} ResponseBody={}", response.Error(), text);
+        log().Error("ELO explainer POST failed. Error={} ResponseBody={}", response.Error(), quoted);
         co_return;
     }
     EloPostResponse answer;
     try {
         if (IsBlank(text)) {
-            log().Error("ELO explainer response JSON is invalid or empty. ResponseBody={}", text);
+            log().Error("ELO explainer response JSON is invalid or empty. ResponseBody={}", quoted);
             co_return;
         }
         ReadJson(wire::ParseServerJson(text), answer);
     } catch (const std::exception& error) {
-        log().Error("ELO explainer response JSON is invalid. Error={} ResponseBody={}", error.what(), text);
+        log().Error("ELO explainer response JSON is invalid. Error={} ResponseBody={}", error.what(), quoted);
         co_return;
     }
     if (!answer.success) {
-        log().Error("ELO explainer POST returned success=false. Message={} ResponseBody={}", answer.message, text);
+        log().Error("ELO explainer POST returned success=false. Message={} ResponseBody={}",
+                    QuoteForLog(answer.message), quoted);
         co_return;
     }
     if (answer.id.empty()) {
-        log().Error("ELO explainer response is missing id. ResponseBody={}", text);
+        log().Error("ELO explainer response is missing id. ResponseBody={}", quoted);
         co_return;
     }
     const std::string pageUrl = explainer_.host.Url(explainer_.pagePath) + standings::EscapeDataString(answer.id);

@@ -3,57 +3,28 @@
 #include <fmt/core.h>
 
 #include <cstdint>
-#include <vector>
 
+#include "base/Text.h"
 #include "wire/Limits.h"
 
 namespace vantor::wire {
 namespace {
 
-// What a text may hold before the parser builds anything of it.
+// What a text may hold. The reader takes time linear in the length of the text, and the members bound the work of
+// building the value and of reading records from it.
 struct Shape {
     std::size_t bytes;
-    std::size_t members;
-    std::size_t membersPerObject;
-    int depth;
+    JsonLimits json;
 };
 
-constexpr Shape kRequestShape{kMaxRequestBytes, kMaxRequestMembers, kMaxRequestMembers, kMaxRequestDepth};
-// The size of the text bounds the members in all.
-constexpr Shape kServerShape{kMaxQueuedBytes, kMaxQueuedBytes, kMaxObjectMembers, kMaxAnswerDepth};
+constexpr Shape kRequestShape{kMaxRequestBytes, {kMaxRequestDepth, kMaxRequestMembers, kMaxRequestMembers}};
+constexpr Shape kServerShape{kMaxQueuedBytes, {kMaxAnswerDepth, kMaxAnswerMembers, kMaxObjectMembers}};
 
-// One pass over the text, in linear time: an ordered object finds each new key by searching, so the parser would take
-// quadratic time over an object of many members.
-void CheckShape(std::string_view text, const Shape& shape) {
+Json Parse(std::string_view text, const Shape& shape, std::size_t* members = nullptr) {
     if (text.size() > shape.bytes) {
         throw JsonError(fmt::format("The message has {} bytes, more than the {} allowed.", text.size(), shape.bytes));
     }
-    // The members of each open object so far; arrays are marked.
-    constexpr std::size_t kArray = SIZE_MAX;
-    std::vector<std::size_t> open;
-    std::size_t members = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            inString = c != '"';
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (std::ssize(open) == shape.depth) throw JsonError("The message is nested too deeply.");
-            open.push_back(c == '{' ? 0 : kArray);
-        } else if ((c == '}' || c == ']') && !open.empty()) {
-            open.pop_back();
-        } else if (c == ':') {
-            if (++members > shape.members) {
-                throw JsonError(fmt::format("The message has more than {} members.", shape.members));
-            }
-            if (!open.empty() && open.back() != kArray && ++open.back() > shape.membersPerObject) {
-                throw JsonError(fmt::format("An object has more than {} members.", shape.membersPerObject));
-            }
-        }
-    }
+    return ParseJson(text, shape.json, members);
 }
 
 Json TakeMember(Json& object, const char* name) {
@@ -86,13 +57,11 @@ std::string EncodeEvent(std::string_view event, const Json& data) {
 }
 
 Json ParseUntrustedJson(std::string_view text) {
-    CheckShape(text, kRequestShape);
-    return ParseJson(text, kMaxRequestDepth);
+    return Parse(text, kRequestShape);
 }
 
 Json ParseServerJson(std::string_view text) {
-    CheckShape(text, kServerShape);
-    return ParseJson(text, kMaxAnswerDepth);
+    return Parse(text, kServerShape);
 }
 
 Request DecodeRequest(std::string_view text) {
@@ -106,9 +75,9 @@ Request DecodeRequest(std::string_view text) {
 }
 
 ServerMessage DecodeServerMessage(std::string_view text) {
-    Json json = ParseServerJson(text);
-    if (!json.is_object()) throw JsonError("A server message is a JSON object.");
     ServerMessage message;
+    Json json = Parse(text, kServerShape, &message.members);
+    if (!json.is_object()) throw JsonError("A server message is a JSON object.");
     ReadField(json, "id", message.id);
     ReadField(json, "event", message.event);
     message.payload = TakeMember(json, message.event.empty() ? "result" : "data");
@@ -117,7 +86,8 @@ ServerMessage DecodeServerMessage(std::string_view text) {
         std::string reason;
         ReadField(error, "code", code);
         ReadField(error, "message", reason);
-        message.error.emplace(ErrorCodeNamed(code), reason);
+        // The reason goes into log lines and message boxes; an honest one is a sentence.
+        message.error.emplace(ErrorCodeNamed(code), QuoteForLog(reason));
     }
     return message;
 }

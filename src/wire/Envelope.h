@@ -36,6 +36,8 @@ struct ServerMessage {
     std::string event;
     Json payload;
     std::optional<ServiceError> error;
+    // What reading it took: the members of all its objects.
+    std::size_t members = 0;
 };
 
 std::string EncodeRequest(std::optional<std::int64_t> id, std::string_view op, const Json& args);

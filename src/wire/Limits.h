@@ -13,11 +13,17 @@ constexpr std::size_t kMaxHttpUploadBytes = 32 * 1024;
 
 // From the server to a client: the largest message, and the most that may wait for a slow reader.
 constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
-// An answer holds more than a request (a page of lobbies has thousands of members), but none of its objects has more
-// members than a whole request may have: an ordered object finds each new key by searching, so reading an object of
-// n members takes n² steps. An answer wraps what a request brought in a few more levels.
+// An answer holds more than a request: a page of 100 lobbies of 8 players with the keys the game writes has some
+// 11,000 to 14,000 members, and a cloud save of 2,000 keys whose values are the game's records of 11 members some
+// 24,000. Reading takes time linear in the bytes and the members, and the members cost most: the widest message takes
+// a few milliseconds (bench/WireBench.cpp). An answer wraps what a request brought in a few more levels.
+constexpr std::size_t kMaxAnswerMembers = 32 * 1024;
 constexpr std::size_t kMaxObjectMembers = kMaxRequestMembers;
 constexpr int kMaxAnswerDepth = kMaxRequestDepth + 8;
+// What a client reads of a server a minute, in bursts of up to a minute's worth: some 60 of the widest answers, and
+// many times what the game asks for with the lobby window open. Reading that much takes a small part of the minute.
+constexpr std::size_t kMaxAnswerMembersPerMinute = 60 * kMaxAnswerMembers;
+constexpr std::size_t kMaxAnswerBytesPerMinute = 64 * kMaxQueuedBytes;
 
 constexpr double kCallTimeoutSeconds = 8;
 // A client with nothing else to say pings this often; the server drops one that stays silent much longer.

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 #include "base/Crypto.h"
 #include "base/Json.h"
@@ -40,6 +44,78 @@ TEST(JsonTest, BadInputIsAJsonError) {
         EXPECT_THROW(FromJson<Outer>(ParseJson(text)), JsonError) << text;
     }
     EXPECT_THROW(ParseJson(std::string(100000, '[') + std::string(100000, ']')), JsonError);
+}
+
+// The reader is our own, for speed; the library's reads the same texts into the same values, or refuses them too.
+TEST(JsonTest, ReadsWhatTheLibraryReads) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += fmt::format(R"("k{}":{},)", i, i);
+    wide += R"("k3":"again","k39":[]})";
+    const std::string texts[] = {
+        R"( {"a" : [1, -2, 1.5, 0, -0, 1E2, 2e-3, 18446744073709551615, 18446744073709551616, -9223372036854775808,
+             -9223372036854775809, 1e-400, -1e-400, 10e-330, 0.000001e-310], "b": {}, "c": [], "d": null} )",
+        R"({"x":1,"y":{"z":true},"x":false})",
+        wide,
+        R"(["\u00e9\ud83d\ude00\n\"\\\/\b\f\r\t", "é日本😀", "\u0000"])",
+        "true",
+        // Refused by both.
+        "",
+        " ",
+        R"({"a":1,})",
+        "[1,]",
+        "01",
+        "1.",
+        "-",
+        ".5",
+        "+1",
+        "1e",
+        "tru",
+        "nul",
+        "[1] x",
+        R"({"a" 1})",
+        R"({a:1})",
+        R"(["\ud800"])",
+        R"(["\udc00x"])",
+        R"(["\ud800\u0041"])",
+        R"(["\x"])",
+        R"(["\u12G4"])",
+        "[\"\xc0\xaf\"]",
+        "[\"\xed\xa0\x80\"]",
+        "[\"\xf4\x90\x80\x80\"]",
+        "[\"\xe2\x82\"]",
+        "[\"a\x01\"]",
+        "[\"abc",
+        "1e999",
+        "[-1e999]",
+    };
+    const std::function<bool(const Json&, const Json&)> same = [&](const Json& a, const Json& b) {
+        if (a.type() != b.type() || a != b) return false;
+        if (a.is_object()) {
+            for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+                if (i.key() != j.key() || !same(i.value(), j.value())) return false;
+            }
+        }
+        if (a.is_array()) {
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (!same(a[i], b[i])) return false;
+            }
+        }
+        return true;
+    };
+    for (const std::string& text : texts) {
+        std::optional<Json> expected;
+        try {
+            expected = Json::parse(text);
+        } catch (const Json::exception&) {
+        }
+        if (expected) {
+            EXPECT_TRUE(same(ParseJson(text), *expected)) << text;
+        } else {
+            EXPECT_THROW(ParseJson(text), JsonError) << text;
+        }
+    }
+    EXPECT_EQ(ParseJson(wide)["k3"], "again");
+    EXPECT_EQ(ParseJson(wide).size(), 40U);
 }
 
 TEST(CryptoTest, MatchesKnownValuesAndRejectsDamage) {

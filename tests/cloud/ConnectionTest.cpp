@@ -85,9 +85,9 @@ TEST_F(ConnectionTest, AnOversizedCallFailsAlone) {
     EXPECT_EQ(RefusalOf(*this, other), "");
 }
 
-// A hostile server's answer to a load: an ordered object reads each new member by searching all before it, so one wide
-// object takes quadratic time, while the same members over small objects, as a page of lobbies has them, do not.
-TEST_F(ConnectionTest, AnAnswerWithAnObjectTooWideToReadIsRefusedAndLogged) {
+// A hostile server's answers to a load. Each member costs the reader time, so a message may hold only so many, and
+// none of its objects more than a request may; honest answers, such as a page of lobbies or a large cloud save, fit.
+TEST_F(ConnectionTest, AnAnswerWithTooManyMembersIsRefusedAndLogged) {
     int members = 0;
     int perObject = 0;
     anna.link.conditions().intercept = [&](const std::string& request) -> std::optional<std::string> {
@@ -100,17 +100,40 @@ TEST_F(ConnectionTest, AnAnswerWithAnObjectTooWideToReadIsRefusedAndLogged) {
     const struct {
         int members, perObject;
         const char* refusal;
+        const char* logged;
     } cases[] = {
-        {3 * 1024, 3 * 1024, "Unreachable"},
-        {60'000, 20, ""},
+        {3 * 1024, 3 * 1024, "Unreachable", "An object has more than 2048 members."},
+        {40'000, 20, "Unreachable", "The JSON text has more than 32768 members."},
+        {2'000, 2'000, "", nullptr},
+        {15'000, 15, "", nullptr},
+        // 2,000 keys of the game's records.
+        {24'000, 12, "", nullptr},
     };
     for (const auto& c : cases) {
         members = c.members;
         perObject = c.perObject;
         EXPECT_EQ(RefusalOf(*this, Load()), c.refusal) << c.members;
+        if (c.logged) EXPECT_TRUE(log.Has(c.logged)) << c.logged;
     }
-    EXPECT_EQ(log.Count("[Services] Refused a message of "), 1);
-    EXPECT_TRUE(log.Has("An object has more than 2048 members."));
+    EXPECT_EQ(log.Count("[Services] Refused a message of "), 2);
+}
+
+// Each message is quick to read, but without pause they would hold up the game: a server that sends more than a
+// minute's worth is cut off, and read again once the minute has passed.
+TEST_F(ConnectionTest, AServerThatSendsMoreThanTheGameReadsInAMinuteIsCutOff) {
+    const std::string page = std::string(wire::kMaxQueuedBytes - 64, 'x');
+    anna.link.conditions().intercept = [&](const std::string& request) -> std::optional<std::string> {
+        const Json call = ParseJson(request);
+        if (call["op"] != "cloudSave.load") return std::nullopt;
+        return fmt::format(R"({{"id":{},"result":{{"page":"{}"}}}})", call["id"].get<std::int64_t>(), page);
+    };
+    int read = 0;
+    while (read < 100 && RefusalOf(*this, Load()).empty()) ++read;
+    // A minute's worth at once is fine, as at start-up.
+    EXPECT_EQ(read, 64);
+    EXPECT_EQ(log.Count("[Services] The server sends more than the game reads in a minute"), 1);
+    RunFor(60);
+    EXPECT_EQ(RefusalOf(*this, Load()), "");
 }
 
 }  // namespace

@@ -98,6 +98,30 @@ TEST_F(Economy, AServerThatAlwaysHasAnotherPageIsReadNoFurtherThanAPlayerCanOwn)
     EXPECT_EQ(pages, 500);
 }
 
+// No honest server lets a balance fall below 0: one that says so is refused, in a list and after a write, and the
+// balance from before stays, in the cache, the mirror and the profile.
+TEST_F(Economy, ANegativeBalanceFromTheServerIsRefusedAndTheOldOneStays) {
+    Refresh();
+    anna.link.conditions().intercept = [&](const std::string& request) -> std::optional<std::string> {
+        const Json call = ParseJson(request);
+        Json result;
+        if (call["op"] == "economy.balances") {
+            result = Json::array({{{"currencyId", "GOLD"}, {"balance", -1000777}}});
+        } else if (call["op"] == "functions.call") {
+            result = {{"currencyId", "GOLD"}, {"newBalance", -1000777}};
+        } else {
+            return std::nullopt;
+        }
+        return DumpJson({{"id", call["id"]}, {"result", result}});
+    };
+    Refresh();
+    EXPECT_EQ(test.Await(economy.GetBalanceAsync("GOLD", true)), -1);
+    EXPECT_THROW(test.Await(economy.AddAsync("GOLD", 5)), std::runtime_error);
+    EXPECT_EQ(economy.GoldBalance(), 777);
+    EXPECT_EQ(profile.Identity().GoldOwned, 777);
+    EXPECT_EQ(test.log.Count("Refused the balance GOLD=-1000777 from the server"), 3);
+}
+
 TEST_F(Economy, ABetIsSettledOnTheServerAndALossTakesAtMostTheBalance) {
     Refresh();
     test.Await(economy.SettleBetAsync(30, "bet-1"));

@@ -10,6 +10,7 @@
 #include "standings/StatisticsWindowController.h"
 #include "support/TestCanvas.h"
 #include "support/TestServer.h"
+#include "wire/Limits.h"
 
 namespace vantor::test {
 namespace {
@@ -192,6 +193,12 @@ TEST_F(StatisticsWindowTest, AnExplainerThatRefusesOrAnswersBadlyOpensNoPage) {
         cannedWindow.ExportEloJsonPostAndOpenExplainer();
         EXPECT_TRUE(RunUntil([&] { return log.Has(c.logged); }, 60)) << c.logged;
     }
+    // A hostile host's megabytes: the log line quotes their start.
+    host.answer = {502, "text/html", std::string(wire::kMaxQueuedBytes, 'x')};
+    cannedWindow.ExportEloJsonPostAndOpenExplainer();
+    EXPECT_TRUE(RunUntil([&] { return log.Has("xxx... (4194304 bytes in all)"); }, 60));
+    for (const auto& line : log.lines) EXPECT_LT(line.text.size(), 2048U) << line.text.substr(0, 80);
+
     EXPECT_TRUE(device.openedUrls.empty());
     ASSERT_FALSE(host.requests.empty());
     EXPECT_EQ(host.requests[0].target, "/wp-json/brightdeck/v1/elo/explain");

@@ -1,5 +1,8 @@
 // Currency writes through the scripts "adjustCurrency" and "setCurrency", and the game's bet (BetSettlements).
+#include <fmt/core.h>
+
 #include <limits>
+#include <stdexcept>
 
 #include "base/Json.h"
 #include "cloud/Services.h"
@@ -59,7 +62,10 @@ Task<std::int64_t> EconomyManager::WriteCurrency(std::string script, std::string
     const Json answer = co_await services_.functions.CallEndpointAsync(
         script, Json{{"currencyId", currencyId}, {valueName, converted}});
     const std::int64_t newBalance = answer.at("newBalance").get<std::int64_t>();
-    UpdateCacheAfterWrite(currencyId, newBalance);
+    if (!UpdateCacheAfterWrite(currencyId, newBalance)) {
+        throw std::runtime_error(
+            fmt::format("The server answered the {} of {} with a balance below 0.", method, currencyId));
+    }
     loop().log().Info("[EconomyManager] Currency {} {} {} -> new balance {}", method, currencyId, amount, newBalance);
     std::string reason = method == "add" ? "Currency add " : method == "spend" ? "Currency spend " : "Currency set ";
     co_await UploadIdentityMirrorToCloudSaveAsync(reason + currencyId, token);

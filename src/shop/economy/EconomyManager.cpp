@@ -2,10 +2,16 @@
 #include "shop/economy/EconomyManager.h"
 
 #include "account/PlayerAuthenticator.h"
+#include "base/Text.h"
 #include "cloud/Services.h"
 #include "profile/ClientIdentityManager.h"
 
 namespace vantor {
+namespace {
+
+constexpr std::size_t kLongestLoggedId = 64;
+
+}  // namespace
 
 EconomyManager::EconomyManager(cloud::Services& services, ClientIdentityManager& profile,
                                std::function<PlayerAuthenticator*()> findAuthenticator)
@@ -93,12 +99,25 @@ Task<> EconomyManager::RefreshBody(bool forceRefresh, bool uploadCloudSaveMirror
     if (uploadCloudSaveMirror) co_await UploadIdentityMirrorToCloudSaveAsync("Economy refresh", token);
 }
 
+// A refused balance is left out, as if the server had not listed the currency: its value and flag stay as they were.
 Task<> EconomyManager::ReadBalanceList() {
     const std::vector<wire::PlayerBalance> balances = co_await services_.economy.GetBalancesAsync();
     std::vector<std::pair<std::string, std::int64_t>> list;
     list.reserve(balances.size());
-    for (const wire::PlayerBalance& balance : balances) list.emplace_back(balance.currencyId, balance.balance);
+    for (const wire::PlayerBalance& balance : balances) {
+        if (AcceptsServerBalance(balance.currencyId, balance.balance)) {
+            list.emplace_back(balance.currencyId, balance.balance);
+        }
+    }
     RefreshCacheFromResult(list);
+}
+
+// The server never lets a balance fall below 0; one that does comes from a server that is not to be believed.
+bool EconomyManager::AcceptsServerBalance(const std::string& id, std::int64_t balance) const {
+    if (balance >= 0) return true;
+    loop().log().Warning("[EconomyManager] Refused the balance {}={} from the server: no balance is below 0.",
+                         QuoteForLog(id, kLongestLoggedId), balance);
+    return false;
 }
 
 ClientIdentity* EconomyManager::LoadedProfile() const {
@@ -185,10 +204,12 @@ void EconomyManager::UpsertCache(const std::string& id, std::int64_t value) {
     _lastCacheUpdateUtc = clock_.UtcNow();
 }
 
-void EconomyManager::UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance) {
+bool EconomyManager::UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance) {
+    if (!AcceptsServerBalance(id, serverBalance)) return false;
     UpsertCache(id, serverBalance);
     if (id == GoldCurrencyId) UpdateGoldMirrorCache(serverBalance, true);
     if (id == DiamondsCurrencyId) UpdateDiamondsMirrorCache(serverBalance, true);
+    return true;
 }
 
 bool EconomyManager::IsFresh(const std::optional<UtcTime>& stamp) const {

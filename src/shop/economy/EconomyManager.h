@@ -178,7 +178,9 @@ private:
     void UpdateConsumableMirrorCache(const std::string& inventoryItemId, std::int32_t count, bool saveClientIdentity);
     void RefreshCacheFromResult(const std::vector<std::pair<std::string, std::int64_t>>& balances);
     void UpsertCache(const std::string& id, std::int64_t value);
-    void UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance);
+    // False, with nothing changed, for a balance that no honest server sends.
+    bool UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance);
+    bool AcceptsServerBalance(const std::string& id, std::int64_t balance) const;
     Task<> ReadBalanceList();
     Task<> ReadGoldForStake();
     bool IsFresh(const std::optional<UtcTime>& stamp) const;
