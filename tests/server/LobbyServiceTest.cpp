@@ -2,6 +2,7 @@
 
 #include "cloud/Calls.h"
 #include "cloud/lobby/LobbySubscription.h"
+#include "server/services/LobbyService.h"
 #include "support/TestServer.h"
 #include "wire/messages/Relay.h"
 
@@ -10,7 +11,21 @@ namespace {
 
 using cloud::DataChange;
 using cloud::LobbyChanges;
+using server::LobbyService;
 using wire::Lobby;
+using wire::LobbyData;
+
+// `count` keys of one or two letters, with values as long as the bytes of a map allow.
+LobbyData Keys(std::size_t count) {
+    const auto letter = [](std::size_t i) { return static_cast<char>(i < 26 ? 'a' + i : 'A' + i - 26); };
+    LobbyData data;
+    for (std::size_t i = 0; i < count; ++i) {
+        data[i < 52 ? std::string{letter(i)} : std::string{letter(i / 52 - 1), letter(i % 52)}] = "";
+    }
+    const std::size_t spare = LobbyService::kMaxDataBytes - DumpJson(ToJson(data)).size();
+    for (auto& [key, value] : data) value.assign(spare / count, 'v');
+    return data;
+}
 
 // Keeps the changes that one player is told of.
 struct Watcher {
@@ -100,6 +115,44 @@ TEST_F(LobbyServiceTest, RefusesWhatIsNotThePlayersToDoAndChangesNothing) {
     EXPECT_EQ(after.data, lobby.data);
     EXPECT_EQ(after.players.at(0).data, wire::LobbyData{});
     EXPECT_EQ(after.players.at(1).Value("a"), "1");
+}
+
+// A map's bytes allow some 270 keys, and strangers who wrote that many to 14 lobbies would make the page that every
+// player's game asks for wider than the game reads. Their writes are refused, the oldest lobby (first on the page)
+// keeps what it had, and the fullest page the server can hold stays readable.
+TEST_F(LobbyServiceTest, StrangersWhoWriteAllTheKeysTheyMayLeaveTheFullestPageReadable) {
+    constexpr int kSeats = LobbyService::kMaxPlayers;
+    const LobbyData tooMany = Keys(260);
+    const LobbyData most = Keys(LobbyService::kMaxDataKeys);
+    ASSERT_LE(DumpJson(ToJson(tooMany)).size(), LobbyService::kMaxDataBytes);
+    // Within the bytes, and one key more than `most`.
+    const wire::LobbyDataUpdate oneMore{{"a", ""}, {"zz", ""}};
+    const std::string name(LobbyService::kMaxNameBytes, 'n');
+
+    for (int l = 0; l < wire::kMaxLobbiesPerQuery; ++l) {
+        const bool first = l == 0;
+        cloud::LobbyClient& owner = server.AddPlayer().services.lobbies;
+        if (first) {
+            EXPECT_EQ(RefusalOf(test, owner.CreateLobbyAsync({name, kSeats, tooMany, most})), "LimitExceeded");
+            EXPECT_EQ(RefusalOf(test, owner.CreateLobbyAsync({name, kSeats, most, tooMany})), "LimitExceeded");
+        }
+        const Lobby lobby = test.Await(owner.CreateLobbyAsync({name, kSeats, most, most}));
+        if (first) EXPECT_EQ(RefusalOf(test, owner.UpdateLobbyAsync({lobby.id, oneMore})), "LimitExceeded");
+        for (int seat = 1; seat < kSeats; ++seat) {
+            TestClient& guest = server.AddPlayer();
+            cloud::LobbyClient& lobbies = guest.services.lobbies;
+            if (first) EXPECT_EQ(RefusalOf(test, lobbies.JoinLobbyByIdAsync(lobby.id, tooMany)), "LimitExceeded");
+            test.Await(lobbies.JoinLobbyByIdAsync(lobby.id, most));
+            if (first) {
+                EXPECT_EQ(RefusalOf(test, lobbies.UpdatePlayerAsync(lobby.id, guest.Id(), oneMore)), "LimitExceeded");
+            }
+        }
+    }
+
+    const std::vector<Lobby> page = test.Await(carl.services.lobbies.QueryLobbiesAsync());
+    ASSERT_EQ(page.size(), std::size_t{wire::kMaxLobbiesPerQuery});
+    EXPECT_EQ(page.front().data, most);
+    EXPECT_EQ(page.front().players.at(kSeats - 1).data, most);
 }
 
 TEST_F(LobbyServiceTest, APlayerIsInOneLobbyAndAnOwnerWhoMovesOnEndsTheirs) {

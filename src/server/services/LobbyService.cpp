@@ -1,6 +1,10 @@
 #include "server/services/LobbyService.h"
 
 #include <algorithm>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "wire/Limits.h"
 
 namespace vantor::server {
 
@@ -11,7 +15,21 @@ namespace {
 
 constexpr int kIdLength = 22;
 
+template <class Record>
+constexpr std::size_t kFieldsOf =
+    boost::mp11::mp_size<boost::describe::describe_members<Record, boost::describe::mod_public>>::value;
+
+// The members of the widest answer to a query: its `id` and `result`, and a page of the fullest lobbies.
+constexpr std::size_t kMostMembersOfAPage =
+    2 + wire::kMaxLobbiesPerQuery *
+            (kFieldsOf<Lobby> + LobbyService::kMaxDataKeys +
+             LobbyService::kMaxPlayers * (kFieldsOf<wire::LobbyPlayer> + LobbyService::kMaxDataKeys));
+static_assert(kMostMembersOfAPage <= wire::kMaxAnswerMembers * 3 / 4,
+              "A page of lobbies must stay well inside what the game's client reads.");
+
 LobbyData Checked(LobbyData data) {
+    Require(data.size() <= LobbyService::kMaxDataKeys, ErrorCode::LimitExceeded,
+            "A map of lobby data holds at most 24 keys.");
     Require(DumpJson(ToJson(data)).size() <= LobbyService::kMaxDataBytes, ErrorCode::LimitExceeded,
             "That is too much lobby data.");
     return data;
