@@ -16,4 +16,8 @@ Task<> CloudSaveClient::SaveAsync(const Json& items, AccessClass access, std::op
                 wire::SaveItems{access, items, ifRevision, given(std::move(writerId)), given(std::move(writeId))});
 }
 
+Task<> CloudSaveClient::DeleteAsync(std::vector<std::string> keys, AccessClass access) {
+    return Call(connection_, wire::DeleteItems{access, std::move(keys)});
+}
+
 }  // namespace vantor::cloud

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/JsonFwd.h"
 #include "base/Task.h"
@@ -26,6 +27,9 @@ public:
     Task<> SaveAsync(const Json& items, AccessClass access = AccessClass::Default,
                      std::optional<std::int64_t> ifRevision = std::nullopt, std::string writerId = {},
                      std::string writeId = {});
+
+    // Removes the keys of a class, or none; keys that are not there are passed over. Protected is refused.
+    Task<> DeleteAsync(std::vector<std::string> keys, AccessClass access = AccessClass::Default);
 
 private:
     ServiceConnection& connection_;

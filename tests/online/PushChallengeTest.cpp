@@ -1,5 +1,9 @@
+#include <set>
+
+#include "base/TimeFormat.h"
 #include "online/OnlineFixture.h"
 #include "online/challenge/HandledChallenges.h"
+#include "server/services/CloudSaveService.h"
 
 namespace vantor::test {
 namespace {
@@ -83,6 +87,38 @@ TEST_F(PushChallengeTest, TheSenderForgetsAChallengeOnceItIsDeclinedOrHasExpired
     EXPECT_FALSE(anna.challenge.HasPendingOutgoingChallengeForPlayer(ben.Id()));
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(log.Text(LogLevel::Error), "");
+}
+
+// The server holds a challenge for 15 minutes. The challenger's cloud save keeps the copies of those that may still be
+// answered, and drops the others at the next push, so that the copies of a long time cannot fill it.
+TEST_F(PushChallengeTest, TheCloudSaveKeepsOnlyTheRecordsOfChallengesThatMayStillBeAnswered) {
+    const std::string expired = RequestAgain().ChallengeId;
+    RunFor(10 * 60);
+    const std::string open = RequestAgain().ChallengeId;
+    RunFor(6 * 60);
+
+    // As a year of challenges left it: the save holds all the keys it may.
+    std::size_t keys = 0;
+    for (const auto access : {cloud::AccessClass::Default, cloud::AccessClass::Public, cloud::AccessClass::Protected})
+        keys += anna.run.Cloud(access).size();
+    const Json old{{"challengeId", "old"}, {"createdUtc", FormatRoundTrip(clock.UtcNow() - std::chrono::hours(24))}};
+    Json items = Json::object();
+    for (; keys < server::CloudSaveService::kMaxKeys; ++keys) {
+        items["challenge_push_request_old" + std::to_string(keys)] = old;
+        if (items.size() == 500) Await(anna.client.services.cloudSave.SaveAsync(std::exchange(items, Json::object())));
+    }
+    Await(anna.client.services.cloudSave.SaveAsync(items));
+
+    const ChallengeRequestResult latest = RequestAgain();
+    ASSERT_TRUE(latest.Success);
+    std::set<std::string> records;
+    const Json saved = anna.run.Cloud(cloud::AccessClass::Default);
+    for (const auto& [key, record] : saved.items()) {
+        if (key.starts_with("challenge_push_request_")) records.insert(key.substr(23));
+    }
+    EXPECT_EQ(records, std::set<std::string>({open, latest.ChallengeId}));
+    EXPECT_NE(open, expired);
+    EXPECT_FALSE(log.Has("[ChallengePush] Failed to save prepared challenge record"));
 }
 
 TEST_F(PushChallengeTest, APlayerWhoStartsTheGameAfterwardsPlays) {

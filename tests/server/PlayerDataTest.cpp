@@ -39,6 +39,17 @@ TEST_F(PlayerDataTest, AFullSaveRefusesTheWholeWriteButStillTakesReplacements) {
     EXPECT_EQ(Await(save.LoadAllAsync()).size(), 4);
 }
 
+TEST_F(PlayerDataTest, ADeleteRemovesOnlyTheNamedKeysOfItsClass) {
+    Await(save.SaveAsync({{"a", 1}, {"b", 2}}));
+    Await(save.SaveAsync({{"a", 3}}, AccessClass::Public));
+    EXPECT_EQ(RefusalOf(*this, save.DeleteAsync({"a", "absent"})), "");
+    EXPECT_EQ(Await(save.LoadAllAsync()), Json({{"b", 2}}));
+    EXPECT_EQ(Await(save.LoadAllAsync(AccessClass::Public)), Json({{"a", 3}}));
+    EXPECT_EQ(RefusalOf(*this, save.DeleteAsync({"cloudSaveRevision"}, AccessClass::Protected)), "Forbidden");
+    EXPECT_EQ(RefusalOf(*this, save.DeleteAsync({"b", ""})), "BadRequest");
+    EXPECT_EQ(Await(save.LoadAllAsync()), Json({{"b", 2}}));
+}
+
 // Two devices that read revision 0 cannot both write over it; plain writes, as older clients send, still go through.
 TEST_F(PlayerDataTest, AConditionalWriteHoldsOnlyOverTheRevisionItWasReadAt) {
     const auto revision = [&](cloud::CloudSaveClient& of) { return Await(of.LoadAllAsync(AccessClass::Protected)); };

@@ -48,6 +48,7 @@ TEST_F(RefusalTest, NobodyReachesWhatIsNotTheirs) {
         // A player id in the message counts for nothing: these reach Mallory's own data.
         {mallory, "cloudSave.load", {{"playerId", anna.Id()}}, "{}"},
         {mallory, "cloudSave.save", {{"playerId", anna.Id()}, {"items", {{"secret", 2}}}}, "{}"},
+        {mallory, "cloudSave.delete", {{"playerId", anna.Id()}, {"keys", {"secret"}}}, "{}"},
         {mallory,
          "functions.call",
          {{"function", "setCurrency"}, {"arguments", {{"playerId", anna.Id()}, {"currencyId", "GOLD"}, {"value", 0}}}},

@@ -1,5 +1,8 @@
 #include "online/challenge/ChallengeBackend.h"
 
+#include <string_view>
+#include <vector>
+
 #include "base/Json.h"
 #include "base/Text.h"
 #include "base/TimeFormat.h"
@@ -8,6 +11,20 @@
 #include "online/OnlineContext.h"
 
 namespace vantor {
+
+namespace {
+
+constexpr std::string_view kRecordKeyPrefix = "challenge_push_request_";
+
+// The time a copy was written, if it is a copy the game wrote.
+std::optional<UtcTime> CreatedTimeOf(const std::string& key, const Json& record) {
+    if (!key.starts_with(kRecordKeyPrefix) || !record.is_object()) return std::nullopt;
+    const auto created = record.find("createdUtc");
+    if (created == record.end() || !created->is_string()) return std::nullopt;
+    return ParseIso8601(created->get<std::string>());
+}
+
+}  // namespace
 
 ChallengeBackend::ChallengeBackend(const OnlineContext& online) : TaskOwner(online.loop()), online_(online) {}
 
@@ -25,12 +42,37 @@ Task<> ChallengeBackend::SaveChallengeRequestForBackendDiagnosticsAsync(Challang
                       {"createdUtc", FormatRoundTrip(loop().clock().UtcNow())},
                       {"liveLobbyChallengeSent", liveLobbyChallengeSent}};
     const Json items{{"challenge_push_latest_request", record},
-                     {"challenge_push_request_" + challenge.challengeId, record}};
+                     {std::string(kRecordKeyPrefix) + challenge.challengeId, record}};
     try {
         co_await online_.services.cloudSave.SaveAsync(items);
         online_.log().Info("[ChallengePush] Saved prepared challenge record. challengeId={}", challenge.challengeId);
     } catch (const std::exception& error) {
         online_.log().Warning("[ChallengePush] Failed to save prepared challenge record: {}", error.what());
+    }
+}
+
+Task<> ChallengeBackend::RemoveExpiredChallengeRecordsAsync(wire::ChallengePushCreateResponse taken) {
+    const Log& log = online_.log();
+    const std::optional<UtcTime> created = ParseIso8601(taken.createdUtc);
+    const std::optional<UtcTime> expires = ParseIso8601(taken.expiresUtc);
+    if (!created || !expires || *expires <= *created) {
+        co_return log.Warning("[ChallengePush] The times {} and {} give no period; old challenges' records are kept.",
+                              taken.createdUtc, taken.expiresUtc);
+    }
+    try {
+        const Json saved = co_await online_.services.cloudSave.LoadAllAsync();
+        const UtcTime now = loop().clock().UtcNow();
+        std::vector<std::string> expired;
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            const std::optional<UtcTime> written = CreatedTimeOf(it.key(), it.value());
+            if (written && *written + (*expires - *created) <= now) expired.push_back(it.key());
+        }
+        if (expired.empty()) co_return;
+        const std::size_t count = expired.size();
+        co_await online_.services.cloudSave.DeleteAsync(std::move(expired));
+        log.Info("[ChallengePush] Removed the records of {} expired challenges.", count);
+    } catch (const std::exception& error) {
+        log.Warning("[ChallengePush] Failed to remove the records of expired challenges: {}", error.what());
     }
 }
 

@@ -18,6 +18,10 @@ public:
 
     // A copy in the challenger's own cloud save, for whoever has to find out why a push went astray.
     Task<> SaveChallengeRequestForBackendDiagnosticsAsync(ChallangeStatus challenge, bool liveLobbyChallengeSent);
+    // Removes the copies of challenges that can no longer be answered, so that the cloud save holds no more of them
+    // than there are challenges still open. A challenge lasts on the server as long as the one it has just `taken`;
+    // a copy is counted from its "createdUtc", which is written after the server has taken its challenge.
+    Task<> RemoveExpiredChallengeRecordsAsync(wire::ChallengePushCreateResponse taken);
     // The server's answer once it has taken the challenge: the id it named it by, its own, and when it expires.
     Task<std::optional<wire::ChallengePushCreateResponse>> RequestChallengePushNotificationAsync(
         ChallangeStatus challenge);

@@ -103,6 +103,8 @@ Task<ChallengeRequestResult> LeaderboardChallenges::Push(std::string receiverPla
     // The server names the challenge, so that nobody else can guess its name; the receiver knows it by that.
     challenge.challengeId = stored->challengeId;
     if (current) state_.myChallangeStatus = challenge;
+    // First, so that a save that the old ones have filled takes the new one.
+    co_await backend_.RemoveExpiredChallengeRecordsAsync(*stored);
     co_await backend_.SaveChallengeRequestForBackendDiagnosticsAsync(challenge, false);
     ForgetAtExpiry(stored->challengeId, stored->expiresUtc);
     online.log().Info(

@@ -23,6 +23,7 @@ CloudSaveService::CloudSaveService(ServiceContext context) : database_(context.d
             value TEXT NOT NULL, PRIMARY KEY (player, access, key)) WITHOUT ROWID)");
     context.dispatcher.Handle(*this, &CloudSaveService::Load);
     context.dispatcher.Handle(*this, &CloudSaveService::Save);
+    context.dispatcher.Handle(*this, &CloudSaveService::Delete);
 }
 
 std::optional<Json> CloudSaveService::Read(const std::string& playerId, AccessClass access, const std::string& key) {
@@ -80,6 +81,20 @@ void CloudSaveService::Save(const Caller& caller, const wire::SaveItems& request
                 NotedWrite(caller.playerId, *request.writerId, *request.writeId, produced);
         }
         Write(caller.playerId, AccessClass::Protected, revision);
+    });
+}
+
+void CloudSaveService::Delete(const Caller& caller, const wire::DeleteItems& request) {
+    const int access = Stored(request.access);
+    Require(request.access != AccessClass::Protected, ErrorCode::Forbidden, "Only the server writes protected keys.");
+    for (const std::string& key : request.keys) {
+        Require(!key.empty() && key.size() <= kMaxKeyBytes, ErrorCode::BadRequest, "A key has 1 to 255 bytes.");
+    }
+    database_.Transact([&] {
+        for (const std::string& key : request.keys) {
+            database_.Execute("DELETE FROM saves WHERE player = ? AND access = ? AND key = ?", caller.playerId, access,
+                              key);
+        }
     });
 }
 

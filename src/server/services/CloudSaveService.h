@@ -23,6 +23,7 @@ public:
 private:
     Json Load(const Caller& caller, const wire::LoadItems& request);
     void Save(const Caller& caller, const wire::SaveItems& request);
+    void Delete(const Caller& caller, const wire::DeleteItems& request);
     // The record of arrived writes with this one added.
     Json NotedWrite(const std::string& playerId, const std::string& writerId, const std::string& writeId,
                     std::int64_t produced);

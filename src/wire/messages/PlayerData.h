@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Json.h"
 #include "wire/messages/AccessClass.h"
@@ -45,6 +46,16 @@ struct SaveItems {
     std::optional<std::string> writeId;
 };
 VANTOR_RECORD(SaveItems, access, items, ifRevision, writerId, writeId)
+
+// Removes keys of one class, all or none; keys that are not there are passed over. Like a write without `ifRevision`
+// it leaves the revision alone. Protected is refused.
+struct DeleteItems {
+    static constexpr auto kName = "cloudSave.delete";
+    using Reply = void;
+    AccessClass access = AccessClass::Default;
+    std::vector<std::string> keys;
+};
+VANTOR_RECORD(DeleteItems, access, keys)
 
 // The answer is an object of keys and values.
 struct FetchRemoteConfig {
