@@ -23,7 +23,10 @@ struct UIPorts {
 
     // The economy's gold; -1 while it is unknown.
     std::function<std::int64_t()> goldBalance = [] { return -1; };
-    // Reads it afresh where it can; `goldBalance` tells the outcome.
+    // What the bet window offers a stake from, which may be less than `goldBalance`: bets lost here and not yet
+    // settled are off it. None: `goldBalance`.
+    std::function<std::int64_t()> stakeBalance;
+    // Reads both afresh where it can; they tell the outcome.
     std::function<Task<>()> refreshGoldBalance = [] {
         const CompletionSource<> done;
         done.TrySetResult();

@@ -237,6 +237,13 @@ TEST(ShopJourney, ABetThatFindsTheServerAwayIsSettledOnceAfterARestart) {
     world.RunFor(2 * BetSettlements::kRetrySeconds);
     ASSERT_TRUE(away);
     EXPECT_EQ(anna.app().game.economy->PendingSettlements().size(), 1);
+    // The server has not heard of a loss yet, but the next stake may not rest on the gold that was lost.
+    CloseGameEndWindows(world, anna);
+    anna->Tap("btnStartGame");
+    anna->Tap("ButtonLevel_Normal");
+    world.RunFor(EconomyManager::kStakeReadSeconds + 1);
+    anna->Tap("BetWindow/SetMaxAmount");
+    EXPECT_EQ(anna->Text("betGoldAmount"), std::to_string(LargestBet(won ? 777 : 777 - bet)));
     anna.Kill();
 
     anna.network = {};

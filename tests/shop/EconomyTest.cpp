@@ -187,6 +187,29 @@ TEST_F(Economy, ASettlementWhoseAnswerWasLostPaysOnce) {
     EXPECT_TRUE(economy.PendingSettlements().empty());
 }
 
+// A loss settled while the server was away is not in the server's balance yet: a stake is fixed after it has been
+// sent, or else against the balance less that loss, never against gold that is already lost.
+TEST_F(Economy, AStakeIsFixedAfterTheLossesOnTheirWayOrWithoutThem) {
+    Refresh();
+    anna.Fail("adjustCurrency", 1);
+    test.Await(economy.SettleBetAsync(-699, "bet-9"));
+    ASSERT_EQ(economy.PendingSettlements().size(), 1);
+    EXPECT_EQ(economy.GoldForStake(), 78);
+    test.Await(economy.RefreshGoldForStakeAsync());
+    EXPECT_TRUE(economy.PendingSettlements().empty());
+    EXPECT_EQ(ServerGold(), 78);
+    EXPECT_EQ(economy.GoldForStake(), 78);
+
+    anna.Fail("adjustCurrency");
+    test.Await(economy.SettleBetAsync(30, "bet-10"));
+    test.Await(economy.SettleBetAsync(-50, "bet-11"));
+    test.Await(economy.RefreshGoldForStakeAsync());
+    EXPECT_EQ(economy.GoldBalance(), 78);
+    EXPECT_EQ(economy.GoldForStake(), 28);  // the win counts once the server has it
+    test.Await(economy.SettleBetAsync(-100, "bet-12"));
+    EXPECT_EQ(economy.GoldForStake(), 0);
+}
+
 // Each settlement that cannot be sent is kept aside on its own; those beside it are sent. A file that is no list of
 // settlements at all is kept aside whole, and sends nothing.
 TEST_F(Economy, SettlementsThatCannotBeSentAreSetAsideAndTheOthersAreSent) {

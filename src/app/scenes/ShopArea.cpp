@@ -95,7 +95,8 @@ void BuildShopArea(App& app) {
     match.settleBet = [&economy](std::int64_t amount, const std::string& settlementId) {
         economy.SettleBetAsync(amount, settlementId);
     };
-    match.goldBalance = ui.ports.goldBalance;  // the bet window's balance
+    ui.ports.stakeBalance = [&economy] { return economy.GoldForStake(); };
+    match.goldBalance = ui.ports.stakeBalance;  // the bet window's balance
     ui.ports.refreshGoldBalance = [&economy] { return economy.RefreshGoldForStakeAsync(); };
     match.refreshGoldBalance = ui.ports.refreshGoldBalance;
     ConnectHelpButtons(app, economy);

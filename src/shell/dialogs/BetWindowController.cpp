@@ -42,16 +42,20 @@ void BetWindowController::Open() {
 }
 
 Routine BetWindowController::OfferWhatTheServerHolds() {
-    const std::int64_t before = ports_.goldBalance();
+    const std::int64_t before = StakeBalance();
     co_await ports_.refreshGoldBalance();
-    if (ports_.goldBalance() != before) SetUp();
+    if (StakeBalance() != before) SetUp();
 }
 
 void BetWindowController::SetUp() {
-    const BetLimits limits = BetLimitsFor(ports_.goldBalance());
+    const BetLimits limits = BetLimitsFor(StakeBalance());
     goldSLider->SetMax(limits.maximum);
     goldSLider->SetMin(limits.minimum);
     Offer(limits.maximum * _betDefaultPerc);
+}
+
+std::int64_t BetWindowController::StakeBalance() const {
+    return ports_.stakeBalance ? ports_.stakeBalance() : ports_.goldBalance();
 }
 
 void BetWindowController::SetMaxAmount() {

@@ -1,6 +1,8 @@
 // The window in which gold is staked on the next game. The bet that is placed is always the one shown.
 #pragma once
 
+#include <cstdint>
+
 #include "base/Task.h"
 #include "engine/scene/GameEvent.h"
 
@@ -30,6 +32,8 @@ private:
     // The limits themselves are BetLimitsFor's, which the match applies too.
     static constexpr float _betDefaultPerc = 0.5F;
 
+    // The balance the limits come from.
+    std::int64_t StakeBalance() const;
     void Offer(float amount);
     Routine OfferWhatTheServerHolds();
 

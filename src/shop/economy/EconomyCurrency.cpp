@@ -1,6 +1,7 @@
 // Currency writes through the scripts "adjustCurrency" and "setCurrency", and the game's bet (BetSettlements).
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -86,10 +87,26 @@ Task<> EconomyManager::SettleBetAsync(std::int64_t amount, std::string settlemen
 
 Task<> EconomyManager::RefreshGoldForStakeAsync() {
     if (!_isInitialized) co_return;
-    if (co_await FirstOf(ReadGoldForStake(), loop().DelayRealtime(kStakeReadSeconds)) == 1) {
+    if (co_await FirstOf(SendPendingThenReadGold(), loop().DelayRealtime(kStakeReadSeconds)) == 1) {
         loop().log().Warning("[EconomyManager] The server's gold did not come in {} s; the stake is held to {}.",
-                             kStakeReadSeconds, goldBalance_);
+                             kStakeReadSeconds, GoldForStake());
     }
+}
+
+// A loss settled here but not yet on the server is not in the server's balance. Once sent, it is; one that stays
+// unsent is taken off the balance by GoldForStake.
+Task<> EconomyManager::SendPendingThenReadGold() {
+    co_await settlements_.SendPending();
+    co_await ReadGoldForStake();
+}
+
+std::int64_t EconomyManager::GoldForStake() const {
+    if (goldBalance_ < 0) return goldBalance_;
+    std::int64_t unsentLosses = 0;
+    for (const PendingSettlement& settlement : settlements_.Pending()) {
+        unsentLosses += std::max<std::int64_t>(0, -settlement.amount);
+    }
+    return std::max<std::int64_t>(0, goldBalance_ - unsentLosses);
 }
 
 // A connection that broke while the game stood idle fails the first call on it, and a read is safe to repeat.
@@ -101,7 +118,7 @@ Task<> EconomyManager::ReadGoldForStake() {
         } catch (const std::exception& error) {
             if (attempt < 2) continue;
             loop().log().Warning("[EconomyManager] The server's gold cannot be read; the stake is held to {}: {}",
-                                 goldBalance_, error.what());
+                                 GoldForStake(), error.what());
             co_return;
         }
     }

@@ -110,9 +110,14 @@ public:
     // failure.
     Task<> SettleBetAsync(std::int64_t amount, std::string settlementId);
     const std::vector<PendingSettlement>& PendingSettlements() const { return settlements_.Pending(); }
-    // Reads the server's gold balance afresh, for a stake to be fixed against it, as another device may have spent it
-    // since. Without the economy, or without an answer in kStakeReadSeconds, the balance known here stands.
+    // Sends this device's unsettled bets, then reads the server's gold balance afresh, for a stake to be fixed against
+    // it, as another device may have spent it since. Without the economy, or without an answer in kStakeReadSeconds,
+    // the balance known here stands.
     Task<> RefreshGoldForStakeAsync();
+    // What a stake may be fixed against: the server's gold less the losses of this device that it has not taken yet,
+    // so a stake never rests on gold that is already lost. Wins on their way count only once they are in. -1 while
+    // the server's gold is unknown.
+    std::int64_t GoldForStake() const;
     // The cached balance while fresh, else the server's; -1 when the server has no such currency.
     Task<std::int64_t> GetBalanceAsync(std::string currencyId, bool forceRefresh, CancellationToken token = {});
     Task<std::map<std::string, std::int64_t>> GetAllBalancesAsync(bool forceRefresh, CancellationToken token = {});
@@ -182,6 +187,7 @@ private:
     bool UpdateCacheAfterWrite(const std::string& id, std::int64_t serverBalance);
     bool AcceptsServerBalance(const std::string& id, std::int64_t balance) const;
     Task<> ReadBalanceList();
+    Task<> SendPendingThenReadGold();
     Task<> ReadGoldForStake();
     bool IsFresh(const std::optional<UtcTime>& stamp) const;
     bool CacheIsFresh() const { return IsFresh(_lastCacheUpdateUtc); }
