@@ -286,6 +286,39 @@ TEST_F(LobbyTest, TwoWhoStartAtTheSameMomentMeetInOneLobby) {
     EXPECT_EQ(Await(anna.lobby.GetTotalLobbyCountAsync()), 1);
 }
 
+// The receiver of a push challenge comes to the sender's lobby, so a sender who came second at start-up stays there
+// until the challenge is answered: to play, or to look on when it is declined.
+class LookOnTest : public OnlineTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LookOnTest, APlayerWithAChallengeOnItsWayStaysInItsLobbyUntilItIsAnswered) {
+    OnlinePlayer& carl = Arrive("Carl");
+    Await(carl.lobby.LeaveCurrentLobbyAsync(true));
+    OnlinePlayer& anna = Launch("Anna");
+    OnlinePlayer& ben = Launch("Ben");
+    anna.run.Finish();
+    ben.run.Finish();
+    const std::vector<wire::Lobby> lobbies = Await(anna.lobby.GetLobbies());
+    ASSERT_EQ(lobbies.size(), 2u);
+    OnlinePlayer& mover = lobbies[1].id == ben.lobby.myLobbyID() ? ben : anna;
+    const std::string own = mover.lobby.myLobbyID();
+
+    ASSERT_TRUE(Await(mover.challenge.RequestChallengeFromLeaderboardAsync(carl.Id(), "Carl")).Success);
+    RunFor(2);
+    ASSERT_EQ(carl.seen.prompts.size(), 1u);
+    RunFor(6);
+    EXPECT_EQ(mover.lobby.CurrentLobbyId(), own);
+    if (GetParam()) {
+        AcceptAndConnect(mover, carl);
+        EXPECT_EQ(carl.lobby.CurrentLobbyId(), own);
+        EXPECT_EQ(carl.seen.boxes, Lines{});
+    } else {
+        carl.Answer(false);
+        EXPECT_TRUE(RunUntil([&] { return anna.lobby.CurrentLobbyId() == ben.lobby.CurrentLobbyId(); }, 6));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AcceptedOrDeclined, LookOnTest, testing::Bool());
+
 TEST_F(LobbyTest, QuittingLeavesTheLobbyEvenIfAStepFails) {
     OnlinePlayer& anna = Arrive("Anna");
     OnlinePlayer& ben = Arrive("Ben");

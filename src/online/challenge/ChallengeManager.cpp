@@ -60,6 +60,13 @@ void ChallengeManager::FollowLobby() {
                                        myChallangeStatus.challangeStatus != challangeStatusValues::accepted;
                 return isWaiting ? AcceptChallenge() : Task<>();
             },
+        .IsChallengeUnderWay =
+            [this, &state] {
+                using enum challangeStatusValues;
+                const challangeStatusValues status = myChallangeStatus.challangeStatus;
+                return status == challanged || status == challanging || status == accepted || status == inProgress ||
+                       state.IsNetworkGameAlreadyActive();
+            },
     };
 }
 

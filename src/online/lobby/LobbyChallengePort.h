@@ -22,6 +22,8 @@ struct LobbyChallengePort {
     std::function<void()> CheckForAcceptedChallenges = [] {};
     // Some player's status has turned to "accepted".
     std::function<Task<>()> AcceptOwnChallenge = [] { return Task<>(); };
+    // A challenge of the player's is open or under way, or a network game is: someone expects the player where it is.
+    std::function<bool()> IsChallengeUnderWay = [] { return false; };
 };
 
 }  // namespace vantor

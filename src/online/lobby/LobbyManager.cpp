@@ -124,6 +124,8 @@ Task<> LobbyManager::LookOnAsync(LobbyFilter wanted, Older older, double seconds
     for (double looked = 0; looked < seconds; looked += kFindAgainSeconds) {
         co_await loop().DelayRealtime(kFindAgainSeconds);
         if (!IsAloneInOwnLobby(mine)) co_return;
+        // The receiver of a push challenge comes to this lobby to play. Looking goes on once the challenge is over.
+        if (challenges.IsChallengeUnderWay()) continue;
         co_await JoinFirstAsync(wanted, older);
         if (!IsAloneInOwnLobby(mine)) co_return;
     }
@@ -147,7 +149,9 @@ Task<std::set<std::string>> LobbyManager::JoinAnyOrCreate(std::string preferredC
 Task<std::set<std::string>> LobbyManager::JoinFirstAsync(LobbyFilter wanted, Older older,
                                                          std::string preferredCreatorId) {
     const std::string from = CurrentLobbyId();
-    const auto stillThere = [&] { return from.empty() ? !CurrentLobby() : IsAloneInOwnLobby(from); };
+    const auto stillThere = [&] {
+        return from.empty() ? !CurrentLobby() : IsAloneInOwnLobby(from) && !challenges.IsChallengeUnderWay();
+    };
     std::vector<Lobby> lobbies = co_await GetLobbies();
     std::set<std::string> listed;
     for (const Lobby& lobby : lobbies) listed.insert(lobby.id);
@@ -158,7 +162,7 @@ Task<std::set<std::string>> LobbyManager::JoinFirstAsync(LobbyFilter wanted, Old
             lobbies, [&](const Lobby& lobby) { return lobby.Value(KeyCreatorId) == preferredCreatorId; });
     }
     for (const Lobby& lobby : lobbies) {
-        // A push challenge may have been accepted meanwhile, and its lobby is the one to stay in.
+        // A push challenge may have been accepted or sent meanwhile, and its lobby is the one to stay in.
         if (!stillThere() || (lobby.id == from && older == Older::Only)) break;
         if (lobby.id == from || !MayJoinAtStartUp(lobby) || !wanted(lobby)) continue;
         log().Info("[Lobby] {} has {} free slots.", lobby.name, lobby.AvailableSlots());

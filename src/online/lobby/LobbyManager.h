@@ -89,7 +89,7 @@ private:
     Task<std::set<std::string>> JoinFirstAsync(LobbyFilter wanted, Older older, std::string preferredCreatorId = "");
     Task<> FindLobbyAgainAsync(std::string formerOwnerId);
     // While the player stays alone in the lobby it has made, moves into the first lobby that `wanted` takes, once one
-    // appears within `seconds`.
+    // appears within `seconds`, but not while a challenge of the player's is under way.
     Task<> LookOnAsync(LobbyFilter wanted, Older older, double seconds);
     bool IsAloneInOwnLobby(const std::string& lobbyId) const;
     bool MayJoinAtStartUp(const wire::Lobby& lobby) const;
