@@ -38,6 +38,14 @@ auto HardProgress(const ClientIdentity& identity) {
                       identity.StatsWonGames + identity.StatsLostGames, identity.EloHistoryHard);
 }
 
+// A new player's first device, at the menu and synced with the cloud.
+Player& FirstDevice(World& world) {
+    Player& phone = world.AddPlayer();
+    ReachMenu(phone);
+    world.RunFor(5);
+    return phone;
+}
+
 // The server goes away during a game, and the next start cannot reach it either. Once it is back, the start after
 // sends both games, which the cloud's older copy must not roll back.
 TEST(AccountJourney, GamesPlayedWhileTheServerIsAwayReachTheCloudOnceItIsBack) {
@@ -69,9 +77,7 @@ TEST(AccountJourney, GamesPlayedWhileTheServerIsAwayReachTheCloudOnceItIsBack) {
 // device.
 TEST(AccountJourney, ADeviceWithAStaleProfileNeverUploadsOverAnotherDevicesWin) {
     World world;
-    Player& phone = world.AddPlayer();
-    ReachMenu(phone);
-    world.RunFor(5);
+    Player& phone = FirstDevice(world);
     Player& tablet = world.AddDevice();
     tablet.files.contents = phone.files.contents;
 
@@ -153,9 +159,7 @@ auto HardGames(const ClientIdentity& identity) {
 // games count, on both devices and in the cloud.
 TEST(AccountJourney, AGameOnEachDeviceCountsTwiceThoughBothReachTheSameValues) {
     World world;
-    Player& phone = world.AddPlayer();
-    ReachMenu(phone);
-    world.RunFor(5);
+    Player& phone = FirstDevice(world);
     Player& tablet = TabletOf(world, phone);
 
     world.StopServer();
@@ -183,9 +187,7 @@ TEST(AccountJourney, AGameOnEachDeviceCountsTwiceThoughBothReachTheSameValues) {
 // it. At its next start the tablet finds that its upload arrived, and its win counts once.
 TEST(AccountJourney, AnUploadWhoseAnswerWasLostCountsOnceThoughAnotherDeviceWroteSince) {
     World world;
-    Player& phone = world.AddPlayer();
-    ReachMenu(phone);
-    world.RunFor(5);
+    Player& phone = FirstDevice(world);
     Player& tablet = TabletOf(world, phone);
 
     bool sentPublicKeys = false;

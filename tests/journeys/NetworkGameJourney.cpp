@@ -76,6 +76,13 @@ struct NetworkGameJourney : testing::Test {
                 world.RunUntil([&] { return online.challenge.myChallangeStatus == ChallangeStatus::Empty(); }, 10));
         }
     }
+    // After a game that `survivor` gave up on while it waited for `what`: it says so, and nothing was booked.
+    void ExpectGaveUpWaitingFor(Player& survivor, const std::string& what, int games) {
+        EXPECT_NE(survivor.log.Text(LogLevel::Warning).find("Gave up waiting for " + what), std::string::npos);
+        survivor->Until("InfoBox", NetworkGame::kOpponentSilent, 5);
+        EXPECT_EQ(games, 0);
+        ExpectBothAvailableAgain();
+    }
     static int Rating(const Player& player) { return player.app().identity.Identity().ELOPvP32A; }
     static void CountGames(Player& player, int& games) {
         App& app = player.app();
@@ -337,12 +344,7 @@ TEST_P(PeerFallsSilent, EndsTheGameForBothAfterTheirPatience) {
     world.RunFor(0.9 * NetworkGame::kPeerPatienceSeconds);
     EXPECT_TRUE(Playing(anna) && Playing(ben));
     ASSERT_TRUE(world.RunUntil([&] { return Idle(anna) && Idle(ben); }, 0.2 * NetworkGame::kPeerPatienceSeconds + 30));
-    EXPECT_NE(anna.log.Text(LogLevel::Warning)
-                  .find(atABarrier ? "Gave up waiting for a barrier" : "Gave up waiting for a move"),
-              std::string::npos);
-    anna->Until("InfoBox", NetworkGame::kOpponentSilent, 5);
-    EXPECT_EQ(games, 0);
-    ExpectBothAvailableAgain();
+    ExpectGaveUpWaitingFor(anna, atABarrier ? "a barrier" : "a move", games);
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, PeerFallsSilent, testing::Bool());
@@ -462,12 +464,7 @@ TEST_P(HostHoldsTheGuest, WithWhatDoesNotCountNoLongerThanItsPatience) {
     }
     ASSERT_TRUE(Idle(ben));
     EXPECT_LE(world.host.clock.Now() - waitingSince, NetworkGame::kPeerPatienceSeconds + 20);
-    EXPECT_NE(ben.log.Text(LogLevel::Warning)
-                  .find(withSeeds ? "Gave up waiting for the deck seed" : "Gave up waiting for a move"),
-              std::string::npos);
-    ben->Until("InfoBox", NetworkGame::kOpponentSilent, 5);
-    EXPECT_EQ(games, 0);
-    ExpectBothAvailableAgain();
+    ExpectGaveUpWaitingFor(ben, withSeeds ? "the deck seed" : "a move", games);
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostHoldsTheGuest, testing::Bool());

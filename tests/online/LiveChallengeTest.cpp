@@ -28,6 +28,20 @@ protected:
         EXPECT_FALSE(player.network.IsListening());
     }
 
+    // Anna's lobby of three seats, where a third player who is no opponent can read the join code; Ben accepts
+    // Anna's challenge, and Anna hosts. Gives the third player.
+    TestClient& HostWithAStrangerInTheLobby() {
+        anna.lobby.maxPlayerSlots = 3;
+        Await(anna.lobby.CreateOwnLobbyAsync());
+        TestClient& stranger = server.AddPlayer();
+        Await(stranger.services.lobbies.JoinLobbyByIdAsync(anna.lobby.myLobbyID(), {}));
+        Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's"));
+        Challenge(anna, ben);
+        ben.Answer(true);
+        EXPECT_TRUE(RunUntil([&] { return anna.network.IsServer(); }, 10));
+        return stranger;
+    }
+
     OnlinePlayer& anna = Arrive("Anna", 812);
     OnlinePlayer& ben = Arrive("Ben", 650);
 };
@@ -218,14 +232,8 @@ TEST_F(LiveChallengeTest, ALostPeerEndsTheGameForTheOneWhoStays) {
 // Anybody in the lobby may read the join code; the seat is the challenged player's, in this protocol's version. The
 // relay turns the others away, and the host's approval would, were the relay to let them through (as older ones do).
 TEST_F(LiveChallengeTest, TheHostApprovesOnlyItsOpponentOfItsOwnVersion) {
-    anna.lobby.maxPlayerSlots = 3;
-    Await(anna.lobby.CreateOwnLobbyAsync());
-    TestClient& other = server.AddPlayer();
-    Await(other.services.lobbies.JoinLobbyByIdAsync(anna.lobby.myLobbyID(), {}));
-    Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's"));
-    Challenge(anna, ben);
-    ben.Answer(true);
-    ASSERT_TRUE(RunUntil([&] { return anna.network.IsServer(); }, 10));
+    TestClient& other = HostWithAStrangerInTheLobby();
+    ASSERT_TRUE(anna.network.IsServer());
     cloud::PeerNetwork intruder(loop, other.services.relay);
     intruder.relayServerData = {anna.network.relayServerData};
     const auto refusal = [&](const char* payload) {
@@ -258,14 +266,8 @@ TEST_F(LiveChallengeTest, TheHostApprovesOnlyItsOpponentOfItsOwnVersion) {
 // Each try used to cost the host a dismissal from its own allowance, until the server refused the host and the game
 // under way ended; the relay now refuses the stranger itself, before and after the opponent has come.
 TEST_F(LiveChallengeTest, AStrangerWhoKeepsConnectingCostsTheHostNothingAndTheGameGoesOn) {
-    anna.lobby.maxPlayerSlots = 3;
-    Await(anna.lobby.CreateOwnLobbyAsync());
-    TestClient& stranger = server.AddPlayer();
-    Await(stranger.services.lobbies.JoinLobbyByIdAsync(anna.lobby.myLobbyID(), {}));
-    Await(ben.lobby.JoinLobby(anna.lobby.myLobbyID(), "Anna's"));
-    Challenge(anna, ben);
-    ben.Answer(true);
-    ASSERT_TRUE(RunUntil([&] { return anna.network.IsServer(); }, 10));
+    TestClient& stranger = HostWithAStrangerInTheLobby();
+    ASSERT_TRUE(anna.network.IsServer());
 
     std::map<std::string, int> answers;
     const Task<> flood =

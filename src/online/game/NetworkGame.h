@@ -113,6 +113,8 @@ private:
     Task<> RetrySelfPlay(std::uint64_t generation);
     bool IsAskedFor(const A_CardModelBase* card, int handCardIndex);
     Task<> WaitUntilNetworkLayoutReadyForPlayAsync(std::uint64_t generation);
+    // Forgets every request, answer and watch of the match, as it begins or is aborted.
+    void ForgetTheMatchsMoves();
 
     // Barriers
     void MarkNetworkLayoutReady(int phase, cloud::ClientId clientId, const std::string& phaseName);
