@@ -72,17 +72,9 @@ Task<Json> ServiceConnection::Send(const std::string& op, const Json& args) {
     return answer.GetTask();
 }
 
-bool ServiceConnection::ReadBudget::Take(double now, std::size_t amount, std::size_t perMinute) {
-    const double most = static_cast<double>(perMinute);
-    used_ = std::max(0.0, used_ - (now - since_) * most / 60);
-    since_ = now;
-    used_ += static_cast<double>(amount);
-    return used_ <= most;
-}
-
 void ServiceConnection::Receive(const std::string& text) {
     const double now = link_.Now();
-    if (!bytesRead_.Take(now, text.size(), wire::kMaxAnswerBytesPerMinute)) return Flooded();
+    if (!bytesRead_.Take(now, wire::kMaxAnswerBytesPerMinute, static_cast<double>(text.size()))) return Flooded();
     wire::ServerMessage message;
     try {
         message = wire::DecodeServerMessage(text);
@@ -90,7 +82,8 @@ void ServiceConnection::Receive(const std::string& text) {
         loop().log().Warning("[Services] Refused a message of {} bytes from the server: {}", text.size(), error.what());
         return Drop({ErrorCode::Unreachable, std::string("The server's message is unreadable: ") + error.what()});
     }
-    if (!membersRead_.Take(now, message.members, wire::kMaxAnswerMembersPerMinute)) return Flooded();
+    if (!membersRead_.Take(now, wire::kMaxAnswerMembersPerMinute, static_cast<double>(message.members)))
+        return Flooded();
     if (const auto listeners = events_.find(message.event); listeners != events_.end()) {
         return listeners->second.Emit(message.payload);
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Allowance.h"
 #include "base/JsonFwd.h"
 #include "base/Signal.h"
 #include "base/Task.h"
@@ -47,16 +48,6 @@ private:
         CompletionSource<Json> answer;
         double deadline;
     };
-    // So much a minute, in bursts of up to a minute's worth, and filling up again evenly.
-    class ReadBudget {
-    public:
-        // False once the minute's worth is used up.
-        bool Take(double now, std::size_t amount, std::size_t perMinute);
-
-    private:
-        double used_ = 0;
-        double since_ = 0;
-    };
 
     void Open();
     Task<Json> Send(const std::string& op, const Json& args);
@@ -76,8 +67,8 @@ private:
     double lastCall_ = 0;
     Connection watchTimer_;
     // What this server has sent lately; it outlasts a connection.
-    ReadBudget bytesRead_;
-    ReadBudget membersRead_;
+    Allowance bytesRead_;
+    Allowance membersRead_;
 };
 
 }  // namespace vantor::cloud
