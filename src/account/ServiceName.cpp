@@ -26,9 +26,9 @@ std::string EncodeServicePlayerName(std::string_view cleanName, std::string_view
     return name;
 }
 
-std::size_t AllowedLocaleLength(std::string_view cleanName) {
-    const std::size_t taken = CountCodePoints(cleanName) + LocaleNameSeparator.size();
-    return taken < ServicePlayerNameMaxLength ? ServicePlayerNameMaxLength - taken : 0;
+std::size_t AllowedCleanNameLength(std::size_t localeLength) {
+    const std::size_t taken = localeLength + LocaleNameSeparator.size();
+    return taken < ServicePlayerNameMaxLength ? ServicePlayerNameMaxLength - taken : 1;
 }
 
 std::string GetCurrentLocaleCode(std::string_view deviceLocale) {

@@ -23,8 +23,9 @@ std::string ExtractLocaleFromServicePlayerName(std::string_view encodedName);
 // A blank locale gives the clean name alone.
 std::string EncodeServicePlayerName(std::string_view cleanName, std::string_view locale);
 
-// How many characters of a locale fit beside this clean name. The name is never cut: it is what the player chose.
-std::size_t AllowedLocaleLength(std::string_view cleanName);
+// How many characters of the clean name are kept beside a locale of this many characters when the two together are too
+// long: max(1, 40 - 5 - localeLength).
+std::size_t AllowedCleanNameLength(std::size_t localeLength);
 
 // The device's locale with hyphens, or the name of its language when the locale says nothing.
 std::string GetCurrentLocaleCode(std::string_view deviceLocale);

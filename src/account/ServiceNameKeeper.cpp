@@ -1,5 +1,6 @@
 #include "account/ServiceNameKeeper.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "account/ServiceName.h"
@@ -34,8 +35,8 @@ Task<> ServiceNameKeeper::UpdateServicePlayerNameAsync(std::string newName) {
     }
 
     // A name stored before the rule had its limit is sent as it is shown: cut to the longest name.
-    const std::string clean = FirstCodePoints(DecodeServicePlayerName(StripServicePlayerNameDiscriminator(newName)),
-                                              wire::kLongestPlayerName);
+    std::string clean = FirstCodePoints(DecodeServicePlayerName(StripServicePlayerNameDiscriminator(newName)),
+                                        wire::kLongestPlayerName);
     if (!wire::IsValidPlayerName(clean)) {
         log.Warning("❗ Player name {} breaks the name rule ({}); the service keeps the old one.", clean,
                     wire::PlayerNameRule());
@@ -44,9 +45,18 @@ Task<> ServiceNameKeeper::UpdateServicePlayerNameAsync(std::string newName) {
     std::string locale = GetCurrentLocaleCode(device_.facts.locale);
     std::erase_if(locale, std::not_fn(wire::IsLocaleCharacter));
     if (CountCodePoints(EncodeServicePlayerName(clean, locale)) > ServicePlayerNameMaxLength) {
-        const std::size_t allowed = AllowedLocaleLength(clean);
-        log.Warning("❗ The locale is too long beside the player name. Cutting it to {} chars.", allowed);
-        locale = FirstCodePoints(locale, allowed);
+        // The clean name is cut, not the locale; but never below the name rule's shortest, which the server would
+        // refuse: beside a locale too long for that, the locale is cut to what is left.
+        const std::size_t allowed = std::max(AllowedCleanNameLength(locale.size()), wire::kShortestPlayerName);
+        log.Warning("❗ Player name is too long after adding locale suffix. Truncating clean name to {} chars.",
+                    allowed);
+        clean = FirstCodePoints(clean, allowed);
+        const std::size_t roomForLocale = ServicePlayerNameMaxLength - LocaleNameSeparator.size() - allowed;
+        if (locale.size() > roomForLocale) {
+            log.Warning("❗ The locale is too long beside the shortest player name. Cutting it to {} chars.",
+                        roomForLocale);
+            locale.resize(roomForLocale);
+        }
     }
     const std::string encoded = EncodeServicePlayerName(clean, locale);
 

@@ -9,6 +9,7 @@
 #include "standings/LeaderBoardUIController.h"
 #include "widgets/Widgets.h"
 #include "widgets/lists/CountryFlagUtility.h"
+#include "widgets/lists/NameRow.h"
 
 namespace vantor {
 namespace {
@@ -17,8 +18,6 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRowText{245.0f / 255, 245.0f / 255, 245.0f / 255, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-// A long name is set smaller before it is cut.
-constexpr float kSmallestNameSize = 11;
 
 }  // namespace
 
@@ -26,14 +25,14 @@ LeaderboardListItem::LeaderboardListItem(SceneObject& object, LeaderBoardUIContr
     : Component(object), window_(window) {
     using namespace widgets;
     // clang-format off
-    // The score comes last, so that the scores stay in one column; a row without a button gives its slot to the name.
+    // The score comes last, so that the scores stay in one column; a row without a button gives its place to the name.
     ListRow({
         Label().As("RankText", RankText).Bold().Centered().OneLine().Width(44),
         Flag().Out(CountryFlagImage),
-        Label().As("NameText", NameText).Verbatim().OneLine().ShrinkToFit(kSmallestNameSize).Grow(),
-        Stack({Button("Challenge").Named("ButtonChallenge").Out(challengeButton).Out(challengeButtonText)
-                  .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(Fill()).Height(44).Padding({6, 0})})
-            .Named("ChallengeSlot").Width(124),
+        RowName().As("NameText", NameText).Grow(),
+        ButtonPlace({Button("Challenge").Named("ButtonChallenge").Out(challengeButton).Out(challengeButtonText)
+                        .FontSize(theme::kCaptionSize).ShrinkToFit(11).Width(Fill()).Height(44).Padding({6, 0})},
+                    124),
         Label().As("ScoreText", ScoreText).Bold().OneLine().TextAlign(Align::End).Width(56),
     }).Out(Background).BlocksPointer().BuildOn(object);
     // clang-format on
@@ -75,15 +74,14 @@ bool LeaderboardListItem::SetData(const LeaderboardEntry& data, int index) {
         ScoreText->SetColor(kGreen);
         RankText->SetText("->");
         NameText->SetColor(kGreen);
-        // Five seconds of green and white, ending green.
-        pulseTween = Tween::Custom(NameText->object(), kGreen, kWhite, {0.5f, Ease::Default, 10, CycleMode::Yoyo},
-                                   [this](Color color) {
-                                       if (IsActiveAndEnabled()) NameText->SetColor(color);
-                                   });
+        pulseTween = NameRow::PulseName(*NameText, kGreen, kWhite, [this](Color color) {
+            if (IsActiveAndEnabled()) return NameText->SetColor(color);
+            pulseTween.Stop();
+        });
         return true;
     }
     for (ui::Label* text : {RankText, NameText, ScoreText}) text->SetColor(kRowText);
-    Background->SetColor(kWhite.WithAlpha(index % 2 == 0 ? 0.04f : 0));
+    NameRow::SetStripe(*Background, index);
     return false;
 }
 
@@ -125,8 +123,7 @@ void LeaderboardListItem::SetButtonState(ButtonState state) {
     challengeButton->SetColor(grey ? kGrey : challengeButtonDefaultColor);
     if (state != ButtonState::Waiting) {
         challengeButtonText->SetText(state == ButtonState::Sent ? ChallengeSentText : ChallengeButtonDefaultText);
-        challengeButton->object().SetActive(state != ButtonState::Hidden);
-        challengeButton->object().Parent()->SetActive(state != ButtonState::Hidden);
+        NameRow::ShowButton(challengeButton, state != ButtonState::Hidden);
     }
 }
 

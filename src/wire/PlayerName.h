@@ -1,8 +1,7 @@
 // The one rule for the name that a player chooses, applied by the game's name dialog and by the server.
 //
 // A name is 7 to 24 ASCII letters, digits, '_' or '-'. The sign-in service keeps it together with the player's locale,
-// as "Anna_Berg|loc=de-AT", in at most 40 characters. Beside the longest name that leaves 11 characters for the locale,
-// which is more than any device reports, so a name is never cut: what the player types is what everybody sees.
+// as "Anna_Berg|loc=de-AT", in at most 40 characters; a name too long beside its locale loses its end.
 #pragma once
 
 #include <cstddef>

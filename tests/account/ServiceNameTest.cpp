@@ -25,28 +25,46 @@ TEST(ServiceNameForm, IsTakenApartAtItsLastMarks) {
 
 using NameUpdate = AccountTest;
 
-// What the player typed is what everybody sees: only a locale that leaves no room for it is cut.
-TEST_F(NameUpdate, SendsTheNameWholeBesideTheLocale) {
+// A name and a locale too long together lose the end of the name, and keep the locale; only a name that would
+// then be shorter than the name rule allows stays at the shortest, beside as much of the locale as fits.
+TEST_F(NameUpdate, CutsTheNameBesideALocaleThatLeavesNoRoomForIt) {
+    const std::string longest(24, 'W');
+    // The warnings name the length that the clean name and the locale are cut to; 0 for none.
     const struct {
         std::string name, deviceLocale, clean, locale;
+        int nameCut, localeCut;
     } cases[] = {
-        {"Anna_Berg", "de_AT", "Anna_Berg", "de-AT"},
-        {"Tom_Jerry#Cat", "iv", "Tom_Jerry", "Unknown"},
-        {std::string(24, 'a'), "zh-Hans-CN", std::string(24, 'a'), "zh-Hans-CN"},
-        {std::string(38, 'a'), "de-AT", std::string(24, 'a'), "de-AT"},
-        {"Anna_Berg", "en_US.UTF-8", "Anna_Berg", "en-USUTF-8"},
-        {"Anna_Berg", std::string(36, 'x'), "Anna_Berg", std::string(26, 'x')},
+        {"Anna_Berg", "de_AT", "Anna_Berg", "de-AT", 0, 0},
+        {"Tom_Jerry#Cat", "iv", "Tom_Jerry", "Unknown", 0, 0},
+        {longest, "zh-Hans-CN", longest, "zh-Hans-CN", 0, 0},
+        {std::string(38, 'a'), "de-AT", std::string(24, 'a'), "de-AT", 0, 0},
+        {"Anna_Berg", "en_US.UTF-8", "Anna_Berg", "en-USUTF-8", 0, 0},
+        {longest, std::string(14, 'x'), std::string(21, 'W'), std::string(14, 'x'), 21, 0},
+        {longest, std::string(28, 'y'), std::string(7, 'W'), std::string(28, 'y'), 7, 0},
+        {longest, std::string(30, 'z'), std::string(7, 'W'), std::string(28, 'z'), 7, 28},
+        {"Anna_Berg", std::string(36, 'x'), "Anna_Be", std::string(28, 'x'), 7, 28},
     };
     GameRun& run = Launch().Finish();
-    for (const auto& [name, deviceLocale, clean, locale] : cases) {
+    for (const auto& [name, deviceLocale, clean, locale, nameCut, localeCut] : cases) {
+        SCOPED_TRACE(name + " " + deviceLocale);
+        const auto cuts = [&] {
+            return std::pair(
+                log.Count("❗ Player name is too long after adding locale suffix. Truncating clean name to " +
+                          std::to_string(nameCut) + " chars."),
+                log.Count("❗ The locale is too long beside the shortest player name. Cutting it to " +
+                          std::to_string(localeCut) + " chars."));
+        };
+        const auto before = cuts();
         phone.device.facts.locale = deviceLocale;
         run.authenticator.SetServicePlayerName(name);
         RunFor(1);
 
-        EXPECT_EQ(StripServicePlayerNameDiscriminator(run.client.services.authentication.PlayerName()),
-                  clean + "|loc=" + locale);
+        const std::string sent = StripServicePlayerNameDiscriminator(run.client.services.authentication.PlayerName());
+        EXPECT_EQ(sent, clean + "|loc=" + locale);
+        EXPECT_LE(sent.size(), 40u);
         EXPECT_EQ(run.authenticator.ServicePlayerName(), clean);
         EXPECT_EQ(run.Cloud(cloud::AccessClass::Public).at("playerName"), clean);
+        EXPECT_EQ(cuts(), std::pair(before.first + (nameCut > 0), before.second + (localeCut > 0)));
     }
 }
 

@@ -1,6 +1,8 @@
 // The lobby window in the running game: its lists, and what their buttons do.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "journeys/Steps.h"
 #include "online/OnlinePlay.h"
 #include "online/challenge/ChallengeManager.h"
@@ -73,6 +75,28 @@ TEST_F(LobbyWindowJourney, ListsTheLobbiesAndTheirPlayersAndChallengesFromARow) 
     ben->Tap("NetworkPlayerListItem/challengeButton");
     ben->Until("NetworkPlayerListItem/Status", "Challange sent to ", 5);
     anna->Until("ChallangeQuestionBox/onButtonAccepted", "", 10);
+}
+
+// The longest name that the name rule allows, in the widest letters, on the player's own row, which has no button;
+// the ratings stay in one column whether a row has a button or not.
+TEST_F(LobbyWindowJourney, ARowWithoutAButtonShowsTheWholeLongestName) {
+    const std::string name(24, 'W');
+    ReachMenu(ben, name);
+    OpenLobbyWindow(ben);
+    for (const glm::ivec2 size : {glm::ivec2(960, 540), {2560, 1440}, {540, 960}}) {
+        ben.device.size = size;
+        ben->Wait(1);
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        const auto players = Shown(Window(ben).playerUIList->Rows());
+        ASSERT_EQ(players.size(), 2u);
+        const NetworkPlayerListItem* own = players[0]->isLocalPlayer ? players[0] : players[1];
+        const NetworkPlayerListItem* other = own == players[0] ? players[1] : players[0];
+        ASSERT_TRUE(own->isLocalPlayer);
+        ASSERT_TRUE(IsShown(other->challengeButton));
+        EXPECT_EQ(own->nameText->ShownLines(), std::vector<std::string>{name});
+        EXPECT_EQ(own->eloText->ScreenRect().Max().x, other->eloText->ScreenRect().Max().x);
+        EXPECT_EQ(own->nameText->ScreenRect().x, other->nameText->ScreenRect().x);
+    }
 }
 
 TEST_F(LobbyWindowJourney, LeavingAndOpeningAnOwnLobbyAndAFailedJoin) {

@@ -99,16 +99,39 @@ TEST_F(TableSceneTest, TheZoomButtonsStepFromTheViewThatThePlayerSees) {
     EXPECT_EQ(camera.CurrentZoomLevelValue(), 3);
     camera.ZoomIn();
     EXPECT_EQ(FieldOfViewAfter(0.45), 70);
+    EXPECT_EQ(camera.CurrentZoomLevelValue(), 4);
 
-    device.orientation = DeviceOrientation::Portrait;
-    RunFrames(2);
-    camera.onScreenEvent();
+    // A reset forgets what a saved game would record, not where the camera is.
+    camera.ResetCachedGameState();
+    EXPECT_EQ(camera.CurrentZoomLevelValue(), 3);
     camera.ZoomOut();
-    EXPECT_GT(FieldOfViewAfter(0.45), 103);
+    EXPECT_EQ(FieldOfViewAfter(0.45), 80);
+}
+
+// The turned screen's view is set at once and is all that changes; a zoom still under way ends at its own level.
+TEST_F(TableSceneTest, AZoomUnderWayOutlastsATurnOfTheScreen) {
     camera.ZoomIn();
-    camera.ZoomIn();
-    EXPECT_EQ(FieldOfViewAfter(0.45), 90);
-    EXPECT_EQ(camera.CurrentZoomLevelValue(), 2);
+    EXPECT_GT(FieldOfViewAfter(0.1), 70);
+    device.orientation = DeviceOrientation::Portrait;
+    device.size = {540, 960};
+    RunFrames();
+    const float zooming = camera.CurrentFieldOfView();
+    camera.onScreenEvent();
+    EXPECT_EQ(main.FieldOfView(), 103);
+    EXPECT_EQ(camera.CurrentFieldOfView(), zooming);
+    EXPECT_EQ(camera.CurrentZoomLevelValue(), 4);
+    EXPECT_EQ(FieldOfViewAfter(0.4), 70);
+
+    // Without a zoom under way the turned view stays, and the buttons step from the level.
+    device.orientation = DeviceOrientation::LandscapeLeft;
+    device.size = {960, 540};
+    RunFrames();
+    camera.onScreenEvent();
+    EXPECT_EQ(FieldOfViewAfter(1), 77);
+    EXPECT_EQ(camera.CurrentFieldOfView(), 70);
+    EXPECT_EQ(camera.CurrentZoomLevelValue(), 4);
+    camera.ZoomOut();
+    EXPECT_EQ(FieldOfViewAfter(0.45), 80);
 }
 
 TEST_F(TableSceneTest, AResumedViewOutlastsOneFreshRound) {

@@ -40,39 +40,54 @@ TEST_F(UIControllerTest, TheHeaderPrefersWhatTheServicesKnowAndShakesWhatChanged
     EXPECT_EQ(ScaleOf("PlayerGold"), 1);
 }
 
-TEST_F(UIControllerTest, AChangedFigureShakesWithoutCoveringItsNeighbours) {
-    const char* figures[] = {"PlayerRoundpoints", "OponentRoundpoints", "PlayerGamepoints",
-                             "OponentGamepoints", "PlayerGold",         "PlayerELO"};
-    ui.OnStartGame(nullptr, &model);
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {960, 540}, {360, 640}}) {
+// The shake swings, turns and grows to 3.5 times the rest scale in 0.6 s, then settles in 0.2 s where it was.
+TEST_F(UIControllerTest, AChangedFigureShakesTurnsAndGrowsThenComesBackToRest) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {960, 540}}) {
         device.size = size;
         RunFor(1);
-        for (int* points : {&model.Player.RoundPoints, &model.Opponent.RoundPoints, &model.Player.GamePoints,
-                            &model.Opponent.GamePoints}) {
-            *points += 6;
-        }
-        profile.Identity().ELO += 10;
+        SceneObject& gold = *scene.Find("PlayerGold");
+        const Vec3 restScale = gold.LocalScale(), restPosition = gold.LocalPosition();
+        const Quat restRotation = gold.LocalRotation();
         ui.ports.goldBalance = [size] { return size.x; };
-        ui.OnWonTrick(nullptr, &model);
         ui.updateUserInfo();
-        bool flashed = false;
-        std::set<std::string> covered;
-        for (int frame = 0; frame < 50; ++frame, RunFrames()) {
-            for (const char* name : figures) {
-                auto& figure = *scene.Find(name)->Get<ui::Label>();
-                flashed |= figure.GetColor() != Color(theme::TextColor) && figure.GetColor() != theme::GoldColor;
-                for (ui::Label* other : ui.screen.innerHUD->GetAllInChildren<ui::Label>(false)) {
-                    if (other != &figure && !figure.ScreenRect().Intersection(other->ScreenRect()).IsEmpty()) {
-                        covered.insert(fmt::format("{} covers {} \"{}\" at {}x{}", name, other->object().Name(),
-                                                   other->Text(), size.x, size.y));
-                    }
-                }
-            }
+
+        float widestTurn = 0, farthestSwing = 0;
+        for (double t = 0; t < 0.6 - 1e-9; t += Loop::kFrameSeconds) {
+            RunFrames();
+            widestTurn = std::max(widestTurn, std::abs(gold.LocalEulerAngles().z));
+            farthestSwing = std::max(farthestSwing, glm::length(gold.LocalPosition() - restPosition));
         }
-        EXPECT_EQ(covered, std::set<std::string>{});
-        EXPECT_TRUE(flashed);
-        EXPECT_EQ(ScaleOf("PlayerRoundpoints"), 1);
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        EXPECT_NEAR(gold.LocalScale().x, 3.5f * restScale.x, 0.05f);
+        EXPECT_GT(widestTurn, 5);
+        EXPECT_LE(widestTurn, 15);
+        EXPECT_GT(farthestSwing, 5);
+        RunFor(0.25);
+        EXPECT_EQ(gold.LocalScale(), restScale);
+        EXPECT_EQ(gold.LocalPosition(), restPosition);
+        EXPECT_EQ(gold.LocalRotation(), restRotation);
     }
+}
+
+TEST_F(UIControllerTest, ASecondShakeCompletesTheFirstSoTheFigureNeverGrowsFromOneToTheNext) {
+    SceneObject& points = *scene.Find("PlayerRoundpoints");
+    const Vec3 restScale = points.LocalScale();
+    const Vec3 restPosition = points.LocalPosition();
+    ui.OnStartGame(nullptr, &model);
+    model.Player.RoundPoints = 1;
+    ui.OnWonTrick(nullptr, &model);
+    RunFor(0.3);
+    ASSERT_GT(points.LocalScale().x, 2 * restScale.x);
+
+    model.Player.RoundPoints = 2;
+    ui.OnWonTrick(nullptr, &model);
+    EXPECT_EQ(points.LocalScale(), restScale);
+    EXPECT_EQ(points.LocalPosition(), restPosition);
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame, RunFrames()) largest = std::max(largest, points.LocalScale().x);
+    EXPECT_LT(largest, 4 * restScale.x);
+    EXPECT_GT(largest, 3.5f * restScale.x);
+    EXPECT_EQ(points.LocalScale(), restScale);
 }
 
 TEST_F(UIControllerTest, TheButtonsOfAGameFollowLevelAndTurn) {

@@ -35,7 +35,8 @@ TEST_F(EloGraphsTest, DotsBarsAndTheirGlowAreSharesOfTheGraphsSize) {
     auto& graph = root.object().Add<EloHistoryGraphController>(root, caption, Color{1, 1, 1, 1}, Color{1, 0, 0, 1},
                                                                Color{0.5f, 0.5f, 0.5f, 1});
     graph.Bind({700, 900, 800}, 800);
-    for (const Vec2 size : {Vec2{400, 100}, Vec2{1200, 300}}) {
+    // A tall graph too, so that a share of the width cannot pass for a share of the height.
+    for (const Vec2 size : {Vec2{400, 100}, Vec2{1200, 300}, Vec2{150, 600}}) {
         Resize(size);
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         ASSERT_EQ(Shown("Graph Point").size(), 3u);

@@ -7,33 +7,40 @@
 #include "online/lobby/LobbyManager.h"
 #include "widgets/lists/CountryFlagUtility.h"
 #include "widgets/lists/ListItemUtility.h"
+#include "widgets/lists/NameRow.h"
 
 namespace vantor {
 namespace {
 
-constexpr Color kStripeColor{1, 1, 1, 0.04f};
+// Wide enough for a rating of four digits; a longer text is set smaller.
+constexpr float kFiguresWidth = 56;
 
 }  // namespace
 
 using namespace widgets;
 using ListItemUtility::SetText;
 
+// The figures end the row, so that they stay in one column, and the name takes the room that the row leaves: that of
+// the figures' column beyond its longest rating, and that of the buttons while none of them shows.
 void LobbyRowBase::BuildRow(const char* nameName, const char* eloName, float actionWidth, Pieces actions) {
-    Pieces cells{
-        Flag().Out(localeFlagImage),
-        PlatformIcons(),
-        // A long name is set smaller before it is cut.
-        Column({Label().As(nameName, nameText).Verbatim().OneLine().Bold().ShrinkToFit(12),
-                Caption().As("Status", statusText).Verbatim().OneLine()})
-            .Grow(),
-        Column({Label().As(eloName, eloText).Verbatim().OneLine(),
-                Caption().As("Level", playerLevelText).Verbatim().OneLine()})
-            .Width(84),
-        Stack({Label().As("Platform", platformText).Verbatim(), Label().As("Locale", localeText).Verbatim()}).Hidden(),
+    const auto figure = [](Piece piece) {
+        return std::move(piece.Verbatim().OneLine().ShrinkToFit(10).TextAlign(Align::End));
     };
-    // The place of a hidden button stays, so that the columns of all rows line up.
-    cells.push_back(Stack(std::move(actions)).Width(actionWidth));
-    Background = &ListRow(std::move(cells)).BuildOn(object());
+    Background =
+        &ListRow(
+             {
+                 Flag().Out(localeFlagImage),
+                 PlatformIcons(),
+                 Column(
+                     {RowName().As(nameName, nameText).Bold(), Caption().As("Status", statusText).Verbatim().OneLine()})
+                     .Grow(),
+                 Stack({Label().As("Platform", platformText).Verbatim(), Label().As("Locale", localeText).Verbatim()})
+                     .Hidden(),
+                 ButtonPlace(std::move(actions), actionWidth),
+                 Column({figure(Label().As(eloName, eloText)), figure(Caption().As("Level", playerLevelText))})
+                     .Width(kFiguresWidth),
+             })
+             .BuildOn(object());
 }
 
 void LobbyRowBase::ShowTexts(const std::string& name, const std::string& status, const std::string& elo,
@@ -52,14 +59,13 @@ void LobbyRowBase::ShowTexts(const std::string& name, const std::string& status,
 }
 
 void LobbyRowBase::SetStripe(int index) {
-    Background->SetColor(index % 2 == 0 ? kStripeColor : Color{1, 1, 1, 0});
+    NameRow::SetStripe(*Background, index);
 }
 
 void LobbyRowBase::StartNamePulse() {
     StopNamePulse();
-    const TweenSettings settings{.duration = kPulseSeconds, .cycles = kPulseCycles, .cycleMode = CycleMode::Yoyo};
-    pulseTween = Tween::Custom(nameText->object(), theme::PositiveColor, theme::TextColor, settings,
-                               [this](Color color) { SetNameColorIfAlive(color); });
+    pulseTween = NameRow::PulseName(*nameText, theme::PositiveColor, theme::TextColor,
+                                    [this](Color color) { SetNameColorIfAlive(color); });
 }
 
 void LobbyRowBase::SetNameColorIfAlive(Color color) {
@@ -68,7 +74,7 @@ void LobbyRowBase::SetNameColorIfAlive(Color color) {
 }
 
 void LobbyRowBase::Show(ui::Block* block, bool shown) {
-    if (block) block->object().SetActive(shown);
+    NameRow::ShowButton(block, shown);
 }
 
 // --- Lobbies

@@ -20,9 +20,6 @@ struct OnlineContext;
 
 class LobbyRowBase : public Component {
 public:
-    static constexpr float kPulseSeconds = 0.5f;
-    static constexpr int kPulseCycles = 10;
-
     explicit LobbyRowBase(SceneObject& object) : Component(object) {}
 
     ui::Label *nameText = nullptr, *statusText = nullptr, *eloText = nullptr, *playerLevelText = nullptr;
@@ -33,7 +30,7 @@ public:
     Tween pulseTween;
 
 protected:
-    // The labels of the name and the Elo bear those names; the buttons at the end of the row share one place.
+    // The labels of the name and the Elo bear those names; the buttons share one place before the Elo.
     void BuildRow(const char* nameName, const char* eloName, float actionWidth, widgets::Pieces actions);
     void ShowTexts(const std::string& name, const std::string& status, const std::string& elo, const std::string& level,
                    const std::string& platform, const std::string& locale, const char* flagLogPrefix);

@@ -59,15 +59,14 @@ void CameraController::onScreenEvent() {
                           resolution.width < resolution.height;
     const float fieldOfView = portrait ? kPortraitFieldOfView : kLandscapeFieldOfView;
     log().Info("Changing FOV to {}", fieldOfView);
-    // A zoom still under way would otherwise end at its own level and leave the level behind the view.
-    fovTween.Stop();
+    // At once, and nothing else: a zoom still under way ends at its own level, which stays the zoom level.
     cameras_.MainCamera.SetFieldOfView(fieldOfView);
-    FollowView(fieldOfView);
     log().Info("FOV = {}", cameras_.MainCamera.FieldOfView());
 }
 
 void CameraController::SetZoomLevel(int zoomLevelValue, bool animate) {
     zoomLevel = IsZoomLevel(zoomLevelValue) ? static_cast<ZoomLevel>(zoomLevelValue) : kDefaultZoom;
+    currentZoomLevelValue_ = static_cast<int>(zoomLevel);
     if (animate) AnimateZoom();
 }
 
@@ -75,9 +74,10 @@ float CameraController::GetZoomFov() const {
     return kZoomFieldsOfView[static_cast<std::size_t>(zoomLevel)];
 }
 
-// The level stays with the view, which does not change here.
+// Only what a saved game records; the camera keeps its level and its view.
 void CameraController::ResetCachedGameState() {
     currentFieldOfView_ = kNoFieldOfView;
+    currentZoomLevelValue_ = static_cast<int>(kDefaultZoom);
 }
 
 double CameraController::SecondsUntilSettled() const {
@@ -104,6 +104,7 @@ void CameraController::StepZoom(int step) {
 
 void CameraController::FollowView(float fieldOfView) {
     zoomLevel = LevelNearest(fieldOfView);
+    currentZoomLevelValue_ = static_cast<int>(zoomLevel);
 }
 
 void CameraController::AnimateZoom() {

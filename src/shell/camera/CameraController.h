@@ -43,8 +43,8 @@ public:
     // What a saved game records. The field of view is the one the camera has or is moving to, or -1.
     float CurrentFieldOfView() const { return currentFieldOfView_; }
     bool HasCurrentFieldOfView() const { return currentFieldOfView_ > 0; }
-    // The level nearest to the view, so that the zoom buttons always step from what the player sees.
-    int CurrentZoomLevelValue() const { return static_cast<int>(zoomLevel); }
+    // The level as the zoom buttons or the last glide to a pose left it; 3 after a reset.
+    int CurrentZoomLevelValue() const { return currentZoomLevelValue_; }
     void ResetCachedGameState();
     // Until the glide to a pose has ended; zooming is not counted, since the table stays in view.
     double SecondsUntilSettled() const;
@@ -59,7 +59,8 @@ private:
     void MoveTo(const Camera& pose, std::optional<float> fieldOfView = std::nullopt);
     void StepZoom(int step);
     void AnimateZoom();
-    // For every view that no zoom step chose: a pose, a resumed game, a turned screen.
+    // A glide to a pose, a resumed game's among them, takes the level nearest to its view, so that the zoom buttons
+    // step from what the player sees.
     void FollowView(float fieldOfView);
 
     Cameras cameras_;
@@ -68,6 +69,7 @@ private:
     ZoomLevel zoomLevel = kDefaultZoom;
     Tween fovTween;
     float currentFieldOfView_ = kNoFieldOfView;
+    int currentZoomLevelValue_ = static_cast<int>(kDefaultZoom);
     double glideEndsAt_ = 0;  // in game time
 };
 

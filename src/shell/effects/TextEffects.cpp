@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "widgets/Theme.h"
 #include "widgets/Widgets.h"
 
 namespace vantor {
@@ -20,8 +19,9 @@ constexpr float kShakeSeconds = 0.6F;
 constexpr float kSettleSeconds = 0.2F;
 constexpr float kShakeStrength = 15;
 constexpr float kShakePeakScale = 3.5F;
-// Where a label has no room to grow, the colour alone tells that it changed.
-constexpr Color kNewsColor = theme::OrangeColor;
+// Canvas units along x and y, and degrees about the axis that faces the viewer.
+constexpr Vec3 kShakeJiggle{kShakeStrength, kShakeStrength, 0};
+constexpr Vec3 kShakeTurn{0, 0, kShakeStrength};
 
 widgets::Piece FylingTextPrefab(const std::string& text) {
     return widgets::Label(text)
@@ -33,64 +33,6 @@ widgets::Piece FylingTextPrefab(const std::string& text) {
         .Centered()
         .ShrinkToFit(18)
         .Outlined();
-}
-
-// What a shaken label must keep clear of: the texts and pictures of the panel that it lies on.
-bool IsFigure(const ui::Block& block) {
-    return dynamic_cast<const ui::Label*>(&block) || !block.Image().empty();
-}
-
-bool PaintsABody(const ui::Block& block) {
-    return block.GetColor().a > 0 || block.GetBorder().width > 0;
-}
-
-bool Encloses(const SceneObject& outer, const SceneObject* inner) {
-    for (; inner; inner = inner->Parent()) {
-        if (inner == &outer) return true;
-    }
-    return false;
-}
-
-// How a shake moves a label, in pixels of jiggle and as a factor of growth about its middle.
-struct ShakeRoom {
-    float jiggle = 0;
-    float growth = 1;
-};
-
-// The largest growth at which `rest`, jiggled by `jiggle`, still lies inside `panel` and clear of `others`.
-float GrowthWithin(const Rect& rest, float jiggle, const Rect& panel, const std::vector<Rect>& others) {
-    const Vec2 half = rest.Size() / 2.0F;
-    const Vec2 center = rest.Center();
-    const Vec2 toEdge = glm::min(center - panel.Min(), panel.Max() - center) - jiggle;
-    float growth = std::min({kShakePeakScale, toEdge.x / half.x, toEdge.y / half.y});
-    for (const Rect& other : others) {
-        const Vec2 apart = glm::abs(other.Center() - center) - other.Size() / 2.0F - jiggle;
-        // They meet once both their widths and their heights overlap.
-        growth = std::min(growth, std::max(apart.x / half.x, apart.y / half.y));
-    }
-    return std::max(growth, 1.0F);
-}
-
-// Part of the room goes to the jiggle, the rest to the growth.
-ShakeRoom RoomAround(ui::Block& target) {
-    const Rect rest = target.ScreenRect();
-    if (rest.IsEmpty()) return {};
-    ui::Block* panel = target.ParentBlock();
-    while (panel && panel->ParentBlock() && !PaintsABody(*panel)) panel = panel->ParentBlock();
-    if (!panel) return {};
-
-    std::vector<Rect> others;
-    for (ui::Block* block : panel->object().GetAllInChildren<ui::Block>(false)) {
-        if (!IsFigure(*block) || Encloses(target.object(), &block->object())) continue;
-        if (Encloses(block->object(), &target.object())) continue;
-        const Rect rect = block->ScreenRect();
-        if (!rect.IsEmpty() && rect.Intersection(rest).IsEmpty()) others.push_back(rect);
-    }
-    const Rect within = panel->ScreenRect();
-    const float slack = (GrowthWithin(rest, 0, within, others) - 1) * std::min(rest.width, rest.height) / 2;
-    const float pixelsPerUnit = rest.width / target.Size().x;
-    const float jiggle = std::min(kShakeStrength * pixelsPerUnit, slack / 2);
-    return {jiggle / pixelsPerUnit, GrowthWithin(rest, jiggle, within, others)};
 }
 
 }  // namespace
@@ -151,29 +93,20 @@ void TextEffects::MakeWayFor(const Flight& newcomer) {
     }
 }
 
-// The label jiggles and grows only as far as its panel leaves room, so that it never covers a figure beside it; a
-// turn would sweep a wide label over the lines above and below, so it does not turn.
+// For 0.8 s the label covers the figures beside it, which is what draws the eye; it ends where it was.
 Task<> TextEffects::ShakeItAsync(SceneObject& target) {
     std::erase_if(runningByTarget, [](const auto& entry) { return !entry.second.IsAlive(); });
     Tween& shake = runningByTarget[&target];
     shake.Complete();
     const Vec3 restScale = target.LocalScale();
-    ui::Block* block = target.Get<ui::Block>();
-    const ShakeRoom room = block ? RoomAround(*block) : ShakeRoom{};
-    // OutBack overshoots its end by a tenth of the way.
-    const float peak = 1 + (room.growth - 1) / 1.1F;
     shake = Tween::Sequence(target.scene())
-                .Chain(Tween::ShakeLocalPosition(target, {{room.jiggle, room.jiggle, 0}, kShakeSeconds}))
-                .Group(Tween::Scale(target, restScale * peak, {kShakeSeconds, Ease::OutBack}));
-    if (block) {
-        shake.Group(Tween::Custom(target, kNewsColor, block->GetColor(), {kShakeSeconds},
-                                  [block](Color color) { block->SetColor(color); }));
-    }
-    shake.Chain(Tween::Scale(target, restScale, {kSettleSeconds, Ease::OutQuad}));
+                .Chain(Tween::ShakeLocalPosition(target, {kShakeJiggle, kShakeSeconds}))
+                .Group(Tween::ShakeLocalRotation(target, {kShakeTurn, kShakeSeconds}))
+                .Group(Tween::Scale(target, restScale * kShakePeakScale, {kShakeSeconds, Ease::OutBack}))
+                .Chain(Tween::Scale(target, restScale, {kSettleSeconds, Ease::OutQuad}));
     return shake.Finished();
 }
 
-// The new text is set first, so that the room is measured around it.
 void TextEffects::SetAndShake(ui::Label& label, const std::string& text) {
     if (label.Text() == text) return;
     const bool news = !label.Text().empty();
