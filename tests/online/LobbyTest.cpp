@@ -274,6 +274,33 @@ TEST_F(LobbyTest, APairWhoseOwnerWasGoneAWhileMeetsAgainInOneLobby) {
     EXPECT_EQ(Await(ben.lobby.GetTotalLobbyCountAsync()), 1);
 }
 
+// The guest's look for the owner's new lobby waits while a push challenge of its own is on its way, which may be
+// longer than the look itself; the time the guest was held does not count.
+TEST_F(LobbyTest, APairPartedWhileAPushChallengeHeldTheGuestMeetsOnceItHasExpired) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    OnlinePlayer& carl = Arrive("Carl");
+    const std::string carlsId = carl.Id();
+    Await(carl.lobby.LeaveCurrentLobbyAsync(true));
+    Kill(carl);
+    const auto together = [&] {
+        return !anna.lobby.myLobbyID().empty() && ben.lobby.CurrentLobbyId() == anna.lobby.myLobbyID() &&
+               anna.lobby.GetOtherPlayers().size() == 2;
+    };
+
+    anna.client.link.conditions().silent = true;
+    ASSERT_TRUE(RunUntil([&] { return ben.lobby.CurrentLobby() && !ben.lobby.myLobbyID().empty(); }, 60));
+    ASSERT_TRUE(Await(ben.challenge.RequestChallengeFromLeaderboardAsync(carlsId, "Carl")).Success);
+    RunFor(60);
+    anna.client.link.conditions().silent = false;
+    ASSERT_TRUE(RunUntil([&] { return !anna.lobby.myLobbyID().empty(); }, 60));
+    RunFor(11 * 60);
+    EXPECT_FALSE(together());
+    EXPECT_TRUE(ben.challenge.HasPendingOutgoingChallengeForPlayer(carlsId));
+    EXPECT_TRUE(RunUntil(together, 5 * 60)) << log.Text(LogLevel::Warning);
+    EXPECT_FALSE(ben.challenge.HasPendingOutgoingChallengeForPlayer(carlsId));
+}
+
 TEST_F(LobbyTest, TwoWhoStartAtTheSameMomentMeetInOneLobby) {
     OnlinePlayer& anna = Launch("Anna");
     OnlinePlayer& ben = Launch("Ben");
