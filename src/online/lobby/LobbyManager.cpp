@@ -252,7 +252,7 @@ Task<> LobbyManager::LeaveCurrentLobbyAsync(bool withCleanUp) {
 
     // A join or a create that finished meanwhile is not to be undone.
     if (!membership_.isLeaving) co_return;
-    challenges.ClearMyChallangeStatus();
+    challenges.ClearMyChallangeStatus(lobbyId);
     if (withCleanUp) co_await events_.CleanUpAfterLobbyExit();
 }
 
