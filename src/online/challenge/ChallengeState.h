@@ -37,7 +37,7 @@ public:
 
     // Makes the player "available" again, in the lobby and then here. Outside a lobby it does nothing. After a failed
     // request, which is logged, the local state stays as it was, and the reset is tried again in the background until
-    // it lands, the player is in another lobby, or a newer challenge has taken the local record's place.
+    // it lands, the player is in another lobby, or the player has sent, answered or accepted a newer challenge.
     Task<> ResetMyChallangeStatus();
     // Forgets the challenge of a lobby that the player has left or lost, writing nothing. A push challenge that waits
     // in the challenger's lobby may still be accepted and stays.
@@ -74,8 +74,9 @@ private:
         ChallangeStatus record;
     };
 
-    // Gives whether it landed.
+    // Gives whether it landed. Changes nothing here.
     Task<bool> TryResetIn(std::string lobbyId);
+    void ForgetChallenge();
     Task<> RetryResetAsync();
     bool IsResetDue() const;
     // Empties the local record; a question that is still open is closed with it, since its Accept would find nothing.
