@@ -30,6 +30,8 @@ struct OnlinePorts {
     LobbyWindowPort lobbyUI;
     // The small message box. Unconnected, its messages become warnings in the log.
     std::function<void(const std::string& title, const std::string& message)> showInfoBox;
+    // The challenge question goes away unanswered: its challenge can no longer be started.
+    std::function<void()> closeChallengeQuestion = [] {};
 };
 
 }  // namespace vantor

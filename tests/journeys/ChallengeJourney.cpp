@@ -31,6 +31,38 @@ TEST(ChallengeJourney, TwoPlayersMeetAtStartUpAndAnAcceptedChallengeConnectsThem
     EXPECT_EQ(anna.log.Text(LogLevel::Error) + ben.log.Text(LogLevel::Error), "");
 }
 
+// The owner's link breaks while the question is up, and the server ends the lobby. The pair meets again in the owner's
+// new lobby, where that challenge no longer is.
+TEST(ChallengeJourney, AQuestionWhoseLobbyABreakHasEndedGoesAwayAndTheNextOneComes) {
+    World world;
+    Player& anna = world.AddPlayer();
+    world.RunFor(3);
+    Player& ben = world.AddPlayer();
+    anna->Until("LobbyJoinedPopup", "A Player joined your lobby", 10);
+    OnlinePlay& annas = *anna.app().game.online;
+    OnlinePlay& bens = *ben.app().game.online;
+    const std::string benId = ben.app().services.authentication.PlayerId();
+
+    annas.challenge.SendChallenge(benId, "Ben");
+    ben->Until("ChallangeQuestionBox/onButtonAccepted", "", 10);
+    const std::string lost = annas.lobby.myLobbyID();
+    anna.link().Cut();
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            const std::string now = annas.lobby.myLobbyID();
+            return !now.empty() && now != lost && bens.lobby.CurrentLobbyId() == now;
+        },
+        20));
+    EXPECT_FALSE(ben->Visible("ChallangeQuestionBox/onButtonAccepted"));
+
+    world.RunFor(2);
+    annas.challenge.SendChallenge(benId, "Ben");
+    ben->Until("ChallangeQuestionBox/onButtonAccepted", "", 10);
+    ben->Tap("ChallangeQuestionBox/onButtonAccepted");
+    EXPECT_TRUE(world.RunUntil([&] { return annas.relay.Network().ConnectedClientIds().size() == 2; }, 20));
+    EXPECT_EQ(ben.log.Text(LogLevel::Error), "");
+}
+
 std::string Id(const Player& player) {
     return player.app().services.authentication.PlayerId();
 }

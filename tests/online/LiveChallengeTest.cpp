@@ -210,6 +210,25 @@ TEST_F(LiveChallengeTest, AResetThatFailsHalfwayKeepsTheLocalRecord) {
     EXPECT_TRUE(log.Has("❌ Failed to reset player status after per-key cleanup attempt: Simulated failure."));
 }
 
+// As the server refuses a connection that has sent too much for a minute. Until the reset lands, everybody else sees
+// the player "accepted", and the next challenge of the same opponent would be taken for the one already prompted.
+TEST_F(LiveChallengeTest, AResetThatTheServerRefusesAfterAGameIsTriedAgainUntilItLands) {
+    StartGame(anna, ben);
+    ben.client.Fail("lobby.updatePlayer", 4);
+    anna.inGame = false;
+    Await(anna.challenge.ResetMyChallangeStatus());
+    Await(anna.online.relay.LeaveRelaySessionAsync(false));
+    ASSERT_TRUE(RunUntil([&] { return !ben.inGame; }, 10));
+    EXPECT_TRUE(log.Has("❌ Failed to reset player status after per-key cleanup attempt: Simulated failure."));
+    EXPECT_EQ(ben.Published().at("status"), "accepted");
+
+    RunFor(60);
+    ExpectAvailable(ben);
+    Challenge(anna, ben);
+    EXPECT_EQ(ben.seen.prompts.size(), 2u);
+    EXPECT_LE(ben.client.CountCalls("lobby.updatePlayer"), 40);
+}
+
 TEST_F(LiveChallengeTest, ALostPeerEndsTheGameForTheOneWhoStays) {
     StartGame(ben, anna);
     Await(anna.challenge.AcceptChallenge());

@@ -246,6 +246,41 @@ TEST_F(LobbyTest, APlayerWhoLosesTheLobbyFindsOneAgainAndPrefersTheOneOfTheSameO
     EXPECT_EQ(carl.lobby.GetOtherPlayers().size(), 1u);
 }
 
+// A break in either link ends the challenge: the owner's ends its lobby, the guest's costs it its place. The pair meets
+// again at once, and an Accept of the old question would find no challenge; it goes away, and the next one comes.
+TEST_F(LobbyTest, AChallengeQuestionGoesWithTheLobbyOrTheChallengerThatABreakTookAway) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    const auto together = [&] {
+        return !anna.lobby.myLobbyID().empty() && ben.lobby.CurrentLobbyId() == anna.lobby.myLobbyID() &&
+               anna.lobby.GetOtherPlayers().size() == 2 && ben.lobby.GetOtherPlayers().size() == 2;
+    };
+    struct Case {
+        OnlinePlayer& challenger;
+        OnlinePlayer& challenged;
+        OnlinePlayer& cut;
+    };
+    const Case cases[] = {{anna, ben, anna}, {anna, ben, ben}, {ben, anna, anna}, {ben, anna, ben}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.challenger.Id() + " challenges, the link is cut of " + test.cut.Id());
+        const std::size_t prompts = test.challenged.seen.prompts.size();
+        Challenge(test.challenger, test.challenged);
+        ASSERT_EQ(test.challenged.seen.prompts.size(), prompts + 1);
+        test.cut.client.link.Cut();
+        ASSERT_TRUE(RunUntil([&] { return !together(); }, 5));
+        ASSERT_TRUE(RunUntil(together, 15)) << log.Text(LogLevel::Warning);
+        RunFor(2);
+        EXPECT_EQ(std::exchange(test.challenged.seen.closedPrompts, 0), 1);
+        EXPECT_EQ(test.challenged.LocalStatus(), "available");
+        Challenge(test.challenger, test.challenged);
+        EXPECT_EQ(test.challenged.seen.prompts.size(), prompts + 2);
+        test.challenged.Answer(false);
+        RunFor(3);
+    }
+    EXPECT_EQ(anna.seen.boxes, Lines{});
+    EXPECT_EQ(ben.seen.boxes, Lines{});
+}
+
 // The owner stops for longer than the server waits for it, or answers late and loses its connection. Either way its
 // new lobby comes too late for the guest's first look, and the two must still end up in one lobby.
 TEST_F(LobbyTest, APairWhoseOwnerWasGoneAWhileMeetsAgainInOneLobby) {
@@ -272,6 +307,33 @@ TEST_F(LobbyTest, APairWhoseOwnerWasGoneAWhileMeetsAgainInOneLobby) {
     RunFor(120);
     EXPECT_TRUE(together());
     EXPECT_EQ(Await(ben.lobby.GetTotalLobbyCountAsync()), 1);
+}
+
+// The guest's look for the owner's new lobby waits while a push challenge of its own is on its way, which may be
+// longer than the look itself; the time the guest was held does not count.
+TEST_F(LobbyTest, APairPartedWhileAPushChallengeHeldTheGuestMeetsOnceItHasExpired) {
+    OnlinePlayer& anna = Arrive("Anna");
+    OnlinePlayer& ben = Arrive("Ben");
+    OnlinePlayer& carl = Arrive("Carl");
+    const std::string carlsId = carl.Id();
+    Await(carl.lobby.LeaveCurrentLobbyAsync(true));
+    Kill(carl);
+    const auto together = [&] {
+        return !anna.lobby.myLobbyID().empty() && ben.lobby.CurrentLobbyId() == anna.lobby.myLobbyID() &&
+               anna.lobby.GetOtherPlayers().size() == 2;
+    };
+
+    anna.client.link.conditions().silent = true;
+    ASSERT_TRUE(RunUntil([&] { return ben.lobby.CurrentLobby() && !ben.lobby.myLobbyID().empty(); }, 60));
+    ASSERT_TRUE(Await(ben.challenge.RequestChallengeFromLeaderboardAsync(carlsId, "Carl")).Success);
+    RunFor(60);
+    anna.client.link.conditions().silent = false;
+    ASSERT_TRUE(RunUntil([&] { return !anna.lobby.myLobbyID().empty(); }, 60));
+    RunFor(11 * 60);
+    EXPECT_FALSE(together());
+    EXPECT_TRUE(ben.challenge.HasPendingOutgoingChallengeForPlayer(carlsId));
+    EXPECT_TRUE(RunUntil(together, 5 * 60)) << log.Text(LogLevel::Warning);
+    EXPECT_FALSE(ben.challenge.HasPendingOutgoingChallengeForPlayer(carlsId));
 }
 
 TEST_F(LobbyTest, TwoWhoStartAtTheSameMomentMeetInOneLobby) {

@@ -15,6 +15,8 @@ using Lines = std::vector<std::string>;
 // What a player was shown.
 struct Seen {
     std::vector<ChallangeStatus> prompts;
+    // Prompts that went away unanswered.
+    int closedPrompts = 0;
     std::vector<ChallangeStatus> connections;
     Lines boxes;
     Lines visitors;
@@ -74,6 +76,7 @@ private:
 
     void ConnectPorts(OnlinePorts& ports) {
         ports.showInfoBox = [this](auto& title, auto& message) { seen.boxes.push_back(title + ": " + message); };
+        ports.closeChallengeQuestion = [this] { ++seen.closedPrompts; };
         ports.game.IsNetworkGameActive = [this] { return inGame; };
         ports.game.AbortNetworkGameFromLobbyExit = [this] { EndGame("Lobby exit"); };
         ports.game.HandleRemoteNetworkGameEndedAsync = [this](const std::string& reason) {

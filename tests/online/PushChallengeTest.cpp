@@ -121,6 +121,19 @@ TEST_F(PushChallengeTest, TheCloudSaveKeepsOnlyTheRecordsOfChallengesThatMayStil
     EXPECT_FALSE(log.Has("[ChallengePush] Failed to save prepared challenge record"));
 }
 
+// The challenger waits in a lobby of its own, which a break in the receiver's link does not touch.
+TEST_F(PushChallengeTest, AQuestionOutlastsTheLossOfTheReceiversOwnLobby) {
+    ASSERT_TRUE(Request(ben.Id()).Success);
+    ASSERT_EQ(ben.seen.prompts.size(), 1u);
+    const std::string lost = ben.lobby.myLobbyID();
+    ben.client.link.Cut();
+    ASSERT_TRUE(RunUntil([&] { return !ben.lobby.myLobbyID().empty() && ben.lobby.myLobbyID() != lost; }, 10));
+    EXPECT_EQ(ben.seen.closedPrompts, 0);
+    AcceptAndConnect(anna, ben);
+    EXPECT_EQ(ben.lobby.CurrentLobbyId(), anna.lobby.myLobbyID());
+    EXPECT_EQ(ben.seen.boxes, Lines{});
+}
+
 TEST_F(PushChallengeTest, APlayerWhoStartsTheGameAfterwardsPlays) {
     Phone& phone = ben.run.phone;
     const std::string benId = ben.Id();

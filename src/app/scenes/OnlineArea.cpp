@@ -8,6 +8,7 @@
 #include "online/lobby/LobbyManager.h"
 #include "online/window/LobbyUIController.h"
 #include "shell/UIController.h"
+#include "shell/dialogs/ChallangeQuestionBoxController.h"
 
 namespace vantor {
 
@@ -33,6 +34,7 @@ void BuildOnlineArea(App& app) {
     ui.ports.getTotalLobbyCountAsync = [&online] { return online.lobby.GetTotalLobbyCountAsync(); };
     ui.ports.currentLobbyCount = [&online] { return online.lobby.CurrentLobbyCount(); };
     online.context.ports.showInfoBox = std::bind_front(&UIController::showInfoBox, &ui);
+    online.context.ports.closeChallengeQuestion = [&ui] { ui.screen.ChallangeQuestionBox->onOkClick(); };
 
     LobbyUIController& window = ui.screen.Lobby->Add<LobbyUIController>(online);
     ui.ports.showLobbiesAndPlayers = [&window] { window.ShowLobbiesAndPlayers(); };

@@ -48,7 +48,7 @@ void ChallengeManager::FollowLobby() {
     jobs_->lobby.challenges = {
         // No reset runs outside a lobby, and a guard kept from the last one would swallow the same player's next try.
         .OnLobbyEntered = [&state] { state._lastRaisedFromSourceId.reset(); },
-        .ClearMyChallangeStatus = [this] { myChallangeStatus = ChallangeStatus::Empty(); },
+        .ClearMyChallangeStatus = std::bind_front(&ChallengeState::ForgetChallengeOfLobby, &state),
         .ResetMyChallangeStatus = [this] { return ResetMyChallangeStatus(); },
         .ResetChallengeStatusIfRelevantPlayerMissingAsync =
             std::bind_front(&ChallengeState::ResetChallengeStatusIfRelevantPlayerMissingAsync, &state),

@@ -1,5 +1,7 @@
 #include "online/challenge/ChallengeState.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "cloud/Services.h"
 #include "engine/scene/GameEvent.h"
@@ -68,6 +70,14 @@ void ChallengeState::RaiseRecievedChallange() const {
 Task<> ChallengeState::ResetMyChallangeStatus() {
     if (!lobby.CurrentLobby()) co_return;
     const std::string lobbyId = lobby.CurrentLobbyId();
+    if (co_await TryResetIn(lobbyId)) co_return ForgetChallenge();
+    // Until it lands, the others see the player as the lobby shows it, "accepted" after a game, and the same
+    // challenger's next challenge would be taken for the one already prompted.
+    dueReset_ = DueReset{lobbyId, myChallangeStatus};
+    if (!resetRetry_.IsRunning()) resetRetry_ = RetryResetAsync();
+}
+
+Task<bool> ChallengeState::TryResetIn(std::string lobbyId) {
     const wire::LobbyData status = AvailablePlayerData(online);
     try {
         for (const std::string key : kTransientKeys) {
@@ -77,12 +87,49 @@ Task<> ChallengeState::ResetMyChallangeStatus() {
         co_await UpdateMyLobbyPlayerDataAsync(lobbyId, {status.begin(), status.end()}, "reset-challenge-status");
     } catch (const std::exception& error) {
         online.log().Error("❌ Failed to reset player status after per-key cleanup attempt: {}", error.what());
-        co_return;
+        co_return false;
     }
-    myChallangeStatus = _networkOpponentStatus = ChallangeStatus::Empty();
+    co_return true;
+}
+
+void ChallengeState::ForgetChallenge() {
+    ClearMyChallangeStatus();
+    _networkOpponentStatus = ChallangeStatus::Empty();
     _lastRaisedFromSourceId.reset();
     _networkConnectionEstablishedRaised = false;
     online.log().Info("🧹 Player challangestatus reset");
+}
+
+// A server that refuses a connection which has sent too much does so for a minute; a break in the connection costs
+// the place in the lobby, and the lobby that is found again has the player "available" from the join.
+Task<> ChallengeState::RetryResetAsync() {
+    for (double delay = kResetRetryFirstSeconds; IsResetDue(); delay = std::min(delay * 2, kResetRetryLongestSeconds)) {
+        co_await loop().DelayRealtime(delay);
+        if (!IsResetDue()) break;
+        const DueReset due = *dueReset_;
+        if (!co_await TryResetIn(due.lobbyId)) continue;
+        // A question that has come meanwhile is the player's to answer.
+        if (lobby.CurrentLobbyId() == due.lobbyId && myChallangeStatus == due.record) ForgetChallenge();
+        break;
+    }
+    dueReset_.reset();
+}
+
+// A question writes nothing to the lobby; a send, an answer or an acceptance writes what comes after the reset.
+bool ChallengeState::IsResetDue() const {
+    if (!dueReset_ || lobby.CurrentLobbyId() != dueReset_->lobbyId) return false;
+    return myChallangeStatus == dueReset_->record || myChallangeStatus.challangeStatus == challanged;
+}
+
+void ChallengeState::ForgetChallengeOfLobby(const std::string& lobbyId) {
+    const bool waitsElsewhere = myChallangeStatus.challangeStatus == challanged &&
+                                !myChallangeStatus.sourceLobbyId.empty() && myChallangeStatus.sourceLobbyId != lobbyId;
+    if (!waitsElsewhere) ClearMyChallangeStatus();
+}
+
+void ChallengeState::ClearMyChallangeStatus() {
+    if (myChallangeStatus.challangeStatus == challanged) online.ports.closeChallengeQuestion();
+    myChallangeStatus = ChallangeStatus::Empty();
 }
 
 Task<bool> ChallengeState::ResetChallengeStatusIfRelevantPlayerMissingAsync(wire::Lobby changed, std::string reason) {

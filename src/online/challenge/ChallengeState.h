@@ -35,9 +35,13 @@ public:
                        const std::string& challengeId);
     void RaiseRecievedChallange() const;
 
-    // Makes the player "available" again, in the lobby and then here. Outside a lobby it does nothing; after a failed
-    // request, which is logged, the local state stays as it was.
+    // Makes the player "available" again, in the lobby and then here. Outside a lobby it does nothing. After a failed
+    // request, which is logged, the local state stays as it was, and the reset is tried again in the background until
+    // it lands, the player is in another lobby, or the player has sent, answered or accepted a newer challenge.
     Task<> ResetMyChallangeStatus();
+    // Forgets the challenge of a lobby that the player has left or lost, writing nothing. A push challenge that waits
+    // in the challenger's lobby may still be accepted and stays.
+    void ForgetChallengeOfLobby(const std::string& lobbyId);
     // Gives whether it did.
     Task<bool> ResetChallengeStatusIfRelevantPlayerMissingAsync(wire::Lobby lobby, std::string reason);
     // `context` labels the log line. Failures reach the caller.
@@ -46,6 +50,9 @@ public:
     // Also while a connection is still being set up.
     bool IsNetworkGameAlreadyActive() const;
     void ShowSmallMessageBox(const std::string& title, const std::string& message) const;
+
+    static constexpr double kResetRetryFirstSeconds = 2;
+    static constexpr double kResetRetryLongestSeconds = 30;
 
     // Who raises the channels.
     Component& manager;
@@ -59,6 +66,24 @@ public:
     // "source->target" of the last live challenge that was prompted, so that it is prompted only once.
     std::optional<std::string> _lastRaisedFromSourceId;
     bool _networkConnectionEstablishedRaised = false;
+
+private:
+    // A reset that has yet to land: where, and for which record.
+    struct DueReset {
+        std::string lobbyId;
+        ChallangeStatus record;
+    };
+
+    // Gives whether it landed. Changes nothing here.
+    Task<bool> TryResetIn(std::string lobbyId);
+    void ForgetChallenge();
+    Task<> RetryResetAsync();
+    bool IsResetDue() const;
+    // Empties the local record; a question that is still open is closed with it, since its Accept would find nothing.
+    void ClearMyChallangeStatus();
+
+    std::optional<DueReset> dueReset_;
+    Task<> resetRetry_;
 };
 
 }  // namespace vantor

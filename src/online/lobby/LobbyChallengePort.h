@@ -11,8 +11,8 @@ namespace vantor {
 
 struct LobbyChallengePort {
     std::function<void()> OnLobbyEntered = [] {};
-    // Empties the local record without writing to the lobby.
-    std::function<void()> ClearMyChallangeStatus = [] {};
+    // Forgets the challenge of a lobby that the player has left or lost, without writing to the lobby.
+    std::function<void(const std::string& lobbyId)> ClearMyChallangeStatus = [](const std::string&) {};
     std::function<Task<>()> ResetMyChallangeStatus = [] { return Task<>(); };
     std::function<Task<bool>(const wire::Lobby&, const std::string& reason)>
         ResetChallengeStatusIfRelevantPlayerMissingAsync =

@@ -192,7 +192,7 @@ void LobbyEvents::OnKickedFromLobby() {
 
 void LobbyEvents::Lose() {
     const wire::Lobby lost = *membership_.CurrentLobby;
-    challenges_.ClearMyChallangeStatus();
+    challenges_.ClearMyChallangeStatus(lost.id);
     CleanUpAfterLobbyExit();
     onLobbyLost(lost);
 }

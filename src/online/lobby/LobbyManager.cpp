@@ -119,13 +119,20 @@ Task<> LobbyManager::FindLobbyAgainAsync(std::string formerOwnerId) {
     }
 }
 
+// The receiver of a push challenge comes to this lobby to play, and its challenge may wait for an answer for longer
+// than the whole look. So only the time the player was free to move counts, and looking goes on once the challenge
+// is over, however long it lasted.
 Task<> LobbyManager::LookOnAsync(LobbyFilter wanted, Older older, double seconds) {
     const std::string mine = myLobbyID();
-    for (double looked = 0; looked < seconds; looked += kFindAgainSeconds) {
+    double held = 0;
+    for (double looked = 0; looked < seconds && held < kLookOnHeldSeconds;) {
         co_await loop().DelayRealtime(kFindAgainSeconds);
         if (!IsAloneInOwnLobby(mine)) co_return;
-        // The receiver of a push challenge comes to this lobby to play. Looking goes on once the challenge is over.
-        if (challenges.IsChallengeUnderWay()) continue;
+        if (challenges.IsChallengeUnderWay()) {
+            held += kFindAgainSeconds;
+            continue;
+        }
+        looked += kFindAgainSeconds;
         co_await JoinFirstAsync(wanted, older);
         if (!IsAloneInOwnLobby(mine)) co_return;
     }
@@ -245,7 +252,7 @@ Task<> LobbyManager::LeaveCurrentLobbyAsync(bool withCleanUp) {
 
     // A join or a create that finished meanwhile is not to be undone.
     if (!membership_.isLeaving) co_return;
-    challenges.ClearMyChallangeStatus();
+    challenges.ClearMyChallangeStatus(lobbyId);
     if (withCleanUp) co_await events_.CleanUpAfterLobbyExit();
 }
 

@@ -71,6 +71,10 @@ public:
     // How long the guest of a lost lobby, alone in one of its own, still looks every kFindAgainSeconds for the owner's
     // new one: as long as a network game waits for an opponent who stops answering.
     static constexpr double kLookOnSeconds = 600;
+    // How long a look waits, in all, while a challenge holds the player in place. A push challenge expires after
+    // 15 minutes and a network game ends; a question that the player leaves open is the one hold without an end of
+    // its own.
+    static constexpr double kLookOnHeldSeconds = 3 * 3600;
 
     int maxPlayerSlots = 2;
     LobbyChallengePort challenges;
@@ -89,7 +93,7 @@ private:
     Task<std::set<std::string>> JoinFirstAsync(LobbyFilter wanted, Older older, std::string preferredCreatorId = "");
     Task<> FindLobbyAgainAsync(std::string formerOwnerId);
     // While the player stays alone in the lobby it has made, moves into the first lobby that `wanted` takes, once one
-    // appears within `seconds`, but not while a challenge of the player's is under way.
+    // appears within `seconds` of the time that no challenge of the player's was under way.
     Task<> LookOnAsync(LobbyFilter wanted, Older older, double seconds);
     bool IsAloneInOwnLobby(const std::string& lobbyId) const;
     bool MayJoinAtStartUp(const wire::Lobby& lobby) const;
