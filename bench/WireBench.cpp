@@ -23,11 +23,14 @@
 namespace vantor {
 namespace {
 
-// An event with `members` members in objects of `perObject` each, every value a text of `valueBytes`.
+// An event with `members` members, `event`, `data` and the elements of its list included, in objects of `perObject`
+// each, every value a text of `valueBytes`.
 std::string Message(std::size_t members, std::size_t perObject, std::size_t valueBytes) {
     const std::string value = fmt::format(R"("{}")", std::string(valueBytes, 'v'));
     std::string text = R"({"event":"flood","data":[{)";
-    for (std::size_t i = 0; i + 2 < members; ++i) {
+    for (std::size_t i = 0, counted = 3;; ++i) {
+        counted += i % perObject || i == 0 ? 1 : 2;
+        if (counted > members) break;
         text += fmt::format(R"({}"k{}":{})", i % perObject ? "," : (i ? "},{" : ""), i % perObject, value);
     }
     return text + "}]}";
@@ -62,7 +65,7 @@ void BM_ReadLongTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLongTexts)->Unit(benchmark::kMillisecond);
 
-// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 32,768.
+// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 33,000.
 void BM_RefuseTooManyMembers(benchmark::State& state) {
     const std::string text = Message(wire::kMaxQueuedBytes / 12, wire::kMaxObjectMembers, 0);
     for (auto _ : state) {
