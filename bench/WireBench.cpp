@@ -239,8 +239,9 @@ const bool kShapesRegistered = [] {
         for (const auto& shape : kShapes) {
             const std::string element = shape.element(reader.depth);
             const std::size_t most = (reader.bytes - reader.head.size() - reader.tail.size()) / (element.size() + 1);
-            benchmark::RegisterBenchmark(fmt::format("BM_{}Refuses/{}", reader.name, shape.name).c_str(), ReadOrRefuse,
-                                         reader, Repeated(reader, element, most))
+            benchmark::RegisterBenchmark(
+                fmt::format("BM_{}ReadsOrRefusesTheLargest/{}", reader.name, shape.name).c_str(), ReadOrRefuse, reader,
+                Repeated(reader, element, most))
                 ->Unit(benchmark::kMillisecond);
             std::size_t taken = 0;
             for (std::size_t step = std::bit_ceil(most); step > 0; step /= 2) {
