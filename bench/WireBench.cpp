@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <optional>
 
 #include "base/Clock.h"
@@ -21,11 +23,14 @@
 namespace vantor {
 namespace {
 
-// An event with `members` members in objects of `perObject` each, every value a text of `valueBytes`.
+// An event with `members` members, `event`, `data` and the elements of its list included, in objects of `perObject`
+// each, every value a text of `valueBytes`.
 std::string Message(std::size_t members, std::size_t perObject, std::size_t valueBytes) {
     const std::string value = fmt::format(R"("{}")", std::string(valueBytes, 'v'));
     std::string text = R"({"event":"flood","data":[{)";
-    for (std::size_t i = 0; i + 2 < members; ++i) {
+    for (std::size_t i = 0, counted = 3;; ++i) {
+        counted += i % perObject || i == 0 ? 1 : 2;
+        if (counted > members) break;
         text += fmt::format(R"({}"k{}":{})", i % perObject ? "," : (i ? "},{" : ""), i % perObject, value);
     }
     return text + "}]}";
@@ -60,7 +65,7 @@ void BM_ReadLongTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLongTexts)->Unit(benchmark::kMillisecond);
 
-// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 32,768.
+// Nearly the largest message in members of one byte: 350,000 of them, which the limit refuses after 33,000.
 void BM_RefuseTooManyMembers(benchmark::State& state) {
     const std::string text = Message(wire::kMaxQueuedBytes / 12, wire::kMaxObjectMembers, 0);
     for (auto _ : state) {
@@ -72,6 +77,70 @@ void BM_RefuseTooManyMembers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefuseTooManyMembers)->Unit(benchmark::kMillisecond);
+
+// Each shape of text in the largest message of each reader, the game's of a server's message and the server's of a
+// request: the widest that the reader still takes, and the largest by bytes alone, which it refuses once its values
+// are beyond the limit. Each value counts, so that no shape costs more than the most members do.
+struct Reader {
+    const char* name;
+    std::string head, tail;
+    std::size_t bytes;
+    // The levels of nesting that the head leaves to an element.
+    int depth;
+    std::function<void(const std::string&)> read;
+};
+
+const Reader kReaders[] = {
+    {"Game", R"({"event":"flood","data":[)", "]}", wire::kMaxQueuedBytes, wire::kMaxAnswerDepth - 2,
+     [](const std::string& text) { benchmark::DoNotOptimize(wire::DecodeServerMessage(text)); }},
+    {"Server", R"({"id":1,"op":"ping","args":{"pad":[)", "]}}", wire::kMaxRequestBytes, wire::kMaxRequestDepth - 3,
+     [](const std::string& text) { benchmark::DoNotOptimize(wire::DecodeRequest(text)); }},
+};
+
+std::string Nested(std::string_view open, std::string_view inner, char close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    return text + std::string(inner) + std::string(depth, close);
+}
+
+const struct {
+    const char* name;
+    std::function<std::string(int depth)> element;
+} kShapes[] = {
+    {"EmptyArrays", [](int) { return std::string("[]"); }},
+    {"ScalarsInArrays", [](int) { return std::string("0"); }},
+    {"NestedArrays", [](int depth) { return Nested("[", "", ']', depth); }},
+    {"WideObjects",
+     [](int) {
+         std::string object = "{";
+         for (int i = 0; i < 500; ++i) object += fmt::format(R"({}"k{}":0)", i ? "," : "", i);
+         return object + "}";
+     }},
+    {"DeepObjects", [](int depth) { return Nested(R"({"a":)", "0", '}', depth); }},
+};
+
+std::string Repeated(const Reader& reader, const std::string& element, std::size_t count) {
+    std::string text = reader.head;
+    text.reserve(reader.head.size() + count * (element.size() + 1) + reader.tail.size());
+    for (std::size_t i = 0; i < count; ++i) (text += i ? "," : "") += element;
+    return text + reader.tail;
+}
+
+bool Takes(const Reader& reader, const std::string& text) {
+    try {
+        reader.read(text);
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+void ReadOrRefuse(benchmark::State& state, const Reader& reader, const std::string& text) {
+    bool taken = false;
+    for (auto _ : state) taken = Takes(reader, text);
+    state.counters["taken"] = taken;
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024;
+}
 
 // An honest page: 100 lobbies of 8 players, each with the keys the game writes, read into the records.
 void BM_ReadAPageOfLobbies(benchmark::State& state) {
@@ -122,8 +191,7 @@ private:
     int sent_ = 0;
 };
 
-void BM_AFloodOfTheWidest(benchmark::State& state) {
-    const std::string text = Widest();
+void BM_AFlood(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         SystemClock clock;
         Log log;
@@ -162,7 +230,35 @@ void BM_AFloodOfTheWidest(benchmark::State& state) {
         state.counters["closed_after_s"] = closedAfter.value_or(-1);
     }
 }
-BENCHMARK(BM_AFloodOfTheWidest)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AFlood, OfTheWidest, Widest())->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The widest of each shape is found by halving: the most elements that the reader takes, or that fit its bytes. A
+// server that floods the game with the largest of nested arrays is cut off as soon as the game refuses the first.
+const bool kShapesRegistered = [] {
+    for (const Reader& reader : kReaders) {
+        for (const auto& shape : kShapes) {
+            const std::string element = shape.element(reader.depth);
+            const std::size_t most = (reader.bytes - reader.head.size() - reader.tail.size()) / (element.size() + 1);
+            benchmark::RegisterBenchmark(
+                fmt::format("BM_{}ReadsOrRefusesTheLargest/{}", reader.name, shape.name).c_str(), ReadOrRefuse, reader,
+                Repeated(reader, element, most))
+                ->Unit(benchmark::kMillisecond);
+            std::size_t taken = 0;
+            for (std::size_t step = std::bit_ceil(most); step > 0; step /= 2) {
+                if (taken + step <= most && Takes(reader, Repeated(reader, element, taken + step))) taken += step;
+            }
+            benchmark::RegisterBenchmark(fmt::format("BM_{}TakesTheWidest/{}", reader.name, shape.name).c_str(),
+                                         ReadOrRefuse, reader, Repeated(reader, element, taken))
+                ->Unit(benchmark::kMillisecond);
+            if (&reader == &kReaders[0] && shape.name == std::string_view("NestedArrays")) {
+                benchmark::RegisterBenchmark("BM_AFlood/OfNestedArrays", BM_AFlood, Repeated(reader, element, most))
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace vantor

@@ -99,6 +99,7 @@ private:
             return array;
         }
         while (true) {
+            Count();
             elements.push_back(Read(depth));
             const char next = Peek();
             ++at_;
@@ -192,7 +193,8 @@ private:
         }
     }
 
-    // A key that comes again counts too: reading it costs as much.
+    // Each member of an object and each element of an array counts, and a key that comes again too: making a value
+    // costs far more than reading its bytes, so that a text of empty arrays or of zeros would cost most of all.
     void Count() {
         if (++members_ > limits_.members) {
             throw JsonError(fmt::format("The JSON text has more than {} members.", limits_.members));

@@ -29,7 +29,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a text may hold. Reading takes time linear in the length of the text, whatever its shape.
+// What a text may hold. Reading takes time linear in the length of the text, whatever its shape. `members` counts
+// every value but the outermost: the members of objects and the elements of arrays.
 struct JsonLimits {
     int depth = 32;
     std::size_t members = SIZE_MAX;
@@ -38,7 +39,7 @@ struct JsonLimits {
 
 // Throws JsonError for malformed text and for nesting deeper than `maxDepth`.
 Json ParseJson(std::string_view text, int maxDepth = 32);
-// Throws JsonError beyond the limits too, and tells how many members the text had.
+// Throws JsonError beyond the limits too, and tells how many members (array elements included) the text had.
 Json ParseJson(std::string_view text, const JsonLimits& limits, std::size_t* members = nullptr);
 // Bytes that are not UTF-8 are written as U+FFFD.
 std::string DumpJson(const Json& json);

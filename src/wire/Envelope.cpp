@@ -10,8 +10,8 @@
 namespace vantor::wire {
 namespace {
 
-// What a text may hold. The reader takes time linear in the length of the text, and the members bound the work of
-// building the value and of reading records from it.
+// What a text may hold. The reader takes time linear in the length of the text, and the members (the elements of
+// arrays among them) bound the work of building the value and of reading records from it.
 struct Shape {
     std::size_t bytes;
     JsonLimits json;

@@ -36,7 +36,7 @@ struct ServerMessage {
     std::string event;
     Json payload;
     std::optional<ServiceError> error;
-    // What reading it took: the members of all its objects.
+    // What reading it took: the members of all its objects and the elements of all its arrays.
     std::size_t members = 0;
 };
 

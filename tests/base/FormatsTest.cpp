@@ -46,6 +46,23 @@ TEST(JsonTest, BadInputIsAJsonError) {
     EXPECT_THROW(ParseJson(std::string(100000, '[') + std::string(100000, ']')), JsonError);
 }
 
+// Each value but the outermost is a member: an empty array or a zero costs more to read than its bytes say.
+TEST(JsonTest, EveryElementCountsTowardTheMembers) {
+    const struct {
+        const char* text;
+        std::size_t members;
+    } cases[] = {
+        {"0", 0}, {"[]", 0}, {"[[],[]]", 2}, {R"([0,[1,2],{"a":[]}])", 6}, {R"({"a":1,"a":[2]})", 3},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::size_t members = SIZE_MAX;
+        ParseJson(text, JsonLimits{}, &members);
+        EXPECT_EQ(members, expected) << text;
+        EXPECT_NO_THROW(ParseJson(text, JsonLimits{.members = expected})) << text;
+        if (expected > 0) EXPECT_THROW(ParseJson(text, JsonLimits{.members = expected - 1}), JsonError) << text;
+    }
+}
+
 // The reader is our own, for speed; the library's reads the same texts into the same values, or refuses them too.
 TEST(JsonTest, ReadsWhatTheLibraryReads) {
     std::string wide = "{";

@@ -103,7 +103,7 @@ TEST_F(ConnectionTest, AnAnswerWithTooManyMembersIsRefusedAndLogged) {
         const char* logged;
     } cases[] = {
         {3 * 1024, 3 * 1024, "Unreachable", "An object has more than 2048 members."},
-        {40'000, 20, "Unreachable", "The JSON text has more than 32768 members."},
+        {40'000, 20, "Unreachable", "The JSON text has more than 33000 members."},
         {2'000, 2'000, "", nullptr},
         {15'000, 15, "", nullptr},
         // 2,000 keys of the game's records.

@@ -115,6 +115,8 @@ TEST_F(SocketTest, AChainOfCallsOnLoopbackNeedsNoFramePerCall) {
 TEST_F(SocketTest, AnUnreadableMessageClosesItsConnectionAndNoOther) {
     std::string wide = R"({"op":"ping","args":{"last":0)";
     for (std::size_t i = 0; i < wire::kMaxRequestMembers; ++i) wide += fmt::format(R"(,"{}":0)", i);
+    std::string padded = R"({"id":1,"op":"ping","args":{"pad":[[])";
+    for (std::size_t i = 0; i < wire::kMaxRequestMembers; ++i) padded += ",[]";
     const std::string messages[] = {
         "",
         "[]",
@@ -124,6 +126,7 @@ TEST_F(SocketTest, AnUnreadableMessageClosesItsConnectionAndNoOther) {
         R"({"id":1,"op":"ping","args":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}",
         R"({"id":1,"op":"ping"})" + std::string(wire::kMaxRequestBytes, ' '),
         wide + "}}",
+        padded + "]}}",
     };
     for (const std::string& message : messages) {
         bool closed = false;

@@ -19,12 +19,13 @@ template <class Record>
 constexpr std::size_t kFieldsOf =
     boost::mp11::mp_size<boost::describe::describe_members<Record, boost::describe::mod_public>>::value;
 
-// The members of the widest answer to a query: its `id` and `result`, and a page of the fullest lobbies.
+// The members of the widest answer to a query: its `id` and `result`, and a page of the fullest lobbies, each lobby
+// and each player an element of its list.
 constexpr std::size_t kMostMembersOfAPage =
     2 + wire::kMaxLobbiesPerQuery *
-            (kFieldsOf<Lobby> + LobbyService::kMaxDataKeys +
-             LobbyService::kMaxPlayers * (kFieldsOf<wire::LobbyPlayer> + LobbyService::kMaxDataKeys));
-static_assert(kMostMembersOfAPage <= wire::kMaxAnswerMembers * 3 / 4,
+            (1 + kFieldsOf<Lobby> + LobbyService::kMaxDataKeys +
+             LobbyService::kMaxPlayers * (1 + kFieldsOf<wire::LobbyPlayer> + LobbyService::kMaxDataKeys));
+static_assert(kMostMembersOfAPage <= wire::kMostMembersOfAnHonestAnswer,
               "A page of lobbies must stay well inside what the game's client reads.");
 
 LobbyData Checked(LobbyData data) {

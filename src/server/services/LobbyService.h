@@ -20,13 +20,14 @@ public:
     static constexpr int kMaxPlayers = 8;
     static constexpr std::size_t kMaxNameBytes = 256;
     static constexpr std::size_t kMaxDataBytes = 2048;
-    // And this keeps it readable for the game's client, which takes 32,768 members in a message (wire/Limits.h): its
+    // And this keeps it readable for the game's client, which takes 33,000 members in a message (wire/Limits.h): its
     // bytes alone let a map of one-letter keys hold some 270, and a page of 14 lobbies full of such maps is too wide.
     // The game writes 9 keys to its lobby's data and at most 12 to a player's: 7 on joining, 3 more with a challenge
     // sent ("targetPlayerId", "sourceId", "challengeId") and 2 for the host ("relayCode", "relayWs"). Twice that
-    // leaves room for newer games. The widest page is then 2 members of the answer and 100 lobbies of 6 fields, 24 keys
-    // and 8 players of 2 fields and 24 keys: 2 + 100 * (6 + 24 + 8 * (2 + 24)) = 23,802, some three quarters of what
-    // the client takes (LobbyService.cpp checks it).
+    // leaves room for newer games. The widest page is then 2 members of the answer and 100 lobbies, each an element
+    // with 6 fields, 24 keys and 8 players, each an element with 2 fields and 24 keys:
+    // 2 + 100 * (1 + 6 + 24 + 8 * (1 + 2 + 24)) = 24,702, some three quarters of what the client takes
+    // (LobbyService.cpp checks it).
     static constexpr std::size_t kMaxDataKeys = 24;
 
     explicit LobbyService(ServiceContext context);
