@@ -111,7 +111,7 @@ TEST_F(SessionsTest, ASignUpRefusedByTheCapOnAllAddressesCostsTheAddressNothing)
 // what the address may ask.
 TEST_F(SessionsTest, ACallCountsByItsWeightAndThePlayersOfOneAddressShareIt) {
     std::vector<std::string> keys;
-    for (int i = 0; i < 400; ++i) keys.push_back(fmt::format("challenge_push_request_{}", i));
+    for (int i = 0; i < 640; ++i) keys.push_back(fmt::format("challenge_push_request_{}", i));
     const auto signedInFrom = [&](const std::string& address) -> TestClient& {
         TestClient& device = From(address);
         EXPECT_EQ(RefusalOf(*this, device.services.authentication.SignInAnonymouslyAsync()), "");

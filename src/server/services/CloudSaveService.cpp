@@ -11,10 +11,12 @@ using wire::AccessClass;
 
 namespace {
 
-// What a call that reads or writes so many keys (and bytes) costs, in plain requests, as services_bench measures it.
+// What a call that reads or writes so many keys (and bytes) weighs in plain requests: somewhat less than services_bench
+// measures it to cost, so that a game whose save is full loads it and clears out its old records well within a
+// minute's allowance.
 double WeightOf(std::int64_t keys, double bytes = 0) {
-    constexpr double kKeysPerRequest = 5;
-    constexpr double kBytesPerRequest = 4096;
+    constexpr double kKeysPerRequest = 8;
+    constexpr double kBytesPerRequest = 8192;
     return static_cast<double>(keys) / kKeysPerRequest + bytes / kBytesPerRequest;
 }
 
