@@ -328,7 +328,8 @@ void WidestRequests(benchmark::State& state) {
     const auto fill = [&] {
         for (int part = 0; part < 5; ++part) {
             Json items = Json::object();
-            for (int i = part * 400; i < (part + 1) * 400; ++i) items[fmt::format("key{:04}", i)] = std::string(1000, 'x');
+            for (int i = part * 400; i < (part + 1) * 400; ++i)
+                items[fmt::format("key{:04}", i)] = std::string(1000, 'x');
             rig.Finish(anna.Call("cloudSave.save", {{"items", items}}));
         }
     };
@@ -336,8 +337,8 @@ void WidestRequests(benchmark::State& state) {
     for (const Json& key : Keys(2000, 10, 'k')) wideSave[key.get<std::string>()] = std::string(245, 'x');
     Json players = Json::array();
     for (int i = 1; i <= 500; ++i) players.push_back(fmt::format("P{:027}", i));
-    rig.Finish(anna.Call("functions.call", {{"function", "setCurrency"},
-                                            {"arguments", {{"currencyId", "GOLD"}, {"value", 1000000}}}}));
+    rig.Finish(anna.Call("functions.call",
+                         {{"function", "setCurrency"}, {"arguments", {{"currencyId", "GOLD"}, {"value", 1000000}}}}));
     for (int i = 0; i < 20; ++i) rig.Finish(anna.Call("economy.purchase", {{"purchaseId", "BUY_HINT_DEFAULTPACKAGE"}}));
     Json parameters = Json::object();
     for (int i = 0; i < 20; ++i) parameters[fmt::format("p{:02}", i)] = std::string(90, 'v');
@@ -345,8 +346,7 @@ void WidestRequests(benchmark::State& state) {
     const auto updatePlayer = [&] {
         wire::LobbyDataUpdate data;
         for (int i = 0; i < 24; ++i) data[fmt::format("k{:02}", i)] = std::string(75, "vw"[++update % 2]);
-        return anna.Call("lobby.updatePlayer",
-                         ToJson(wire::UpdateLobbyPlayer{members[0].lobbyId, annaId, data}));
+        return anna.Call("lobby.updatePlayer", ToJson(wire::UpdateLobbyPlayer{members[0].lobbyId, annaId, data}));
     };
     for ([[maybe_unused]] auto run : state) {
         const auto measure = [&](const char* name, const std::function<Task<Json>()>& request) {
@@ -369,10 +369,9 @@ void WidestRequests(benchmark::State& state) {
         measure("scores_page_1000_ms", call("leaderboards.scores", {{"leaderboardId", "KorvelElo"}, {"limit", 1000}}));
         measure("lobby_query_100_full_ms", call("lobby.query", {{"count", 100}}));
         measure("lobby_update_player_24_keys_8_told_ms", updatePlayer);
-        measure("push_availability_500_ms",
-                call("functions.call", {{"module", "ChallengePushModule"},
-                                        {"function", "GetPushAvailabilityForPlayers"},
-                                        {"arguments", {{"playerIds", players}}}}));
+        measure("push_availability_500_ms", call("functions.call", {{"module", "ChallengePushModule"},
+                                                                    {"function", "GetPushAvailabilityForPlayers"},
+                                                                    {"arguments", {{"playerIds", players}}}}));
         measure("inventory_page_100_ms", call("economy.inventory", {{"inventoryItemId", "HINTS"}, {"limit", 100}}));
         measure("analytics_2KiB_ms", call("analytics.record", {{"name", "event"}, {"parameters", parameters}}));
         const double before = rig.ServerCpuMs();

@@ -248,7 +248,7 @@ TEST_F(SocketTest, APortFullOfPlayersFromOneAddressGivesWayToANewcomerAndAReturn
     const int port = limited.address().port;
     const auto connected = [&](int token) {
         const auto player = server.context().database.FindText("SELECT player FROM tokens WHERE hash = ?",
-                                                                ToHex(Sha256(fmt::format("{:064}", token))));
+                                                               ToHex(Sha256(fmt::format("{:064}", token))));
         return player && server.context().sessions.IsConnected(*player);
     };
     std::list<RawPeer> peers;

@@ -22,7 +22,8 @@ public:
     }
     bool Has(const std::string& key, double now, double amount = 1) const {
         const auto found = byKey_.find(key);
-        return found != byKey_.end() ? found->second.Has(now, perMinute_, amount) : Allowance().Has(now, perMinute_, amount);
+        return found != byKey_.end() ? found->second.Has(now, perMinute_, amount)
+                                     : Allowance().Has(now, perMinute_, amount);
     }
 
 private:

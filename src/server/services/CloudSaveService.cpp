@@ -28,8 +28,7 @@ int Stored(AccessClass access) {
 
 }  // namespace
 
-CloudSaveService::CloudSaveService(ServiceContext context)
-    : database_(context.database), sessions_(context.sessions) {
+CloudSaveService::CloudSaveService(ServiceContext context) : database_(context.database), sessions_(context.sessions) {
     database_.Define(R"(
         CREATE TABLE IF NOT EXISTS saves (
             player TEXT NOT NULL, access INTEGER NOT NULL, key TEXT NOT NULL, bytes INTEGER NOT NULL,

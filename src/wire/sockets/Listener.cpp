@@ -24,7 +24,8 @@ struct Tally {
     CountedStream* GivesWayTo(const std::string& address) const {
         const auto own = byAddress.find(address);
         const std::size_t ownCount = own != byAddress.end() ? own->second.size() : 0;
-        const auto most = std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.size(); });
+        const auto most =
+            std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.size(); });
         if (most == byAddress.end()) return nullptr;
         if (ownCount > 0 && ownCount == most->second.size()) return own->second.front();
         return most->second.size() > ownCount + 1 ? most->second.front() : nullptr;
