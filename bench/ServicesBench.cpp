@@ -94,6 +94,18 @@ public:
         for (const Task<>& worker : workers) Finish(worker);
     }
 
+    // The server's time on a core so far, in milliseconds, of all its threads.
+    double ServerCpuMs() const {
+        double nanoseconds = 0;
+        for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", server_->Id()))) {
+            std::ifstream schedstat(thread.path() / "schedstat");
+            double onCore = 0;
+            schedstat >> onCore;
+            nanoseconds += onCore;
+        }
+        return nanoseconds / 1e6;
+    }
+
     double ServerPeakMiB() const {
         std::ifstream status(fmt::format("/proc/{}/status", server_->Id()));
         double kibibytes = 0;
@@ -126,16 +138,22 @@ struct Member {
     std::string lobbyId;
 };
 
-// Fills one lobby with as much data as the game puts there.
-Task<> FillLobby(Loop&, std::deque<Member>& members, int first, int size) {
+wire::LobbyData TypicalData() {
     wire::LobbyData data;
     for (int i = 0; i < 10; ++i) data[fmt::format("someKey{}", i)] = "a typical value";
+    return data;
+}
+
+// Fills one lobby with the same data in every map, by default as much as the game puts there.
+Task<> FillLobby(Loop&, std::deque<Member>& members, int first, int size, wire::LobbyData data = TypicalData(),
+                 bool subscribe = false) {
     for (int i = first; i < first + size; ++i) {
         ServiceConnection& connection = members[i].connection;
         co_await Call(connection, SignInOf(i, true));
         const auto entered = i == first ? Call(connection, wire::CreateLobby{"A lobby", size, data, data})
                                         : Call(connection, wire::JoinLobby{members[first].lobbyId, data});
         members[i].lobbyId = (co_await entered).id;
+        if (subscribe) co_await Call(connection, wire::SubscribeToLobby{members[i].lobbyId});
     }
 }
 
@@ -256,5 +274,115 @@ void SignUpsFromOneAddress(benchmark::State& state) {
 }
 BENCHMARK(SignUpsFromOneAddress)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+// What one run of `request` costs the server on average, in milliseconds of its time on a core, over `times` runs
+// one after the other.
+double ServerMsOf(Rig& rig, int times, const std::function<Task<Json>()>& request) {
+    const double before = rig.ServerCpuMs();
+    for (int i = 0; i < times; ++i) {
+        const Task<Json> call = request();
+        call.Observe();
+        rig.RunUntil([&] { return call.IsDone(); }, 0.0005);
+        if (call.HasFailed()) throw std::runtime_error("A request of the benchmark was refused.");
+    }
+    return (rig.ServerCpuMs() - before) / times;
+}
+
+Json Keys(int count, std::size_t bytes, char fill) {
+    Json keys = Json::array();
+    for (int i = 0; i < count; ++i) keys.push_back(fmt::format("{:05}", i) + std::string(bytes - 5, fill));
+    return keys;
+}
+
+// The widest request of each operation whose work grows with what it names or gives, one at a time on a quiet server,
+// with the data it reaches as large as the server lets it grow. Each figure is the server's own time for one request,
+// reading and answering it included; a ping shows what of it is the connection.
+void WidestRequests(benchmark::State& state) {
+    constexpr int kTimes = 15;
+    constexpr int kLobbies = 100;
+    constexpr int kSeats = 8;
+    Rig rig;
+    rig.Prefill(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+        INSERT INTO players (id, name, digits) SELECT hex(randomblob(14)), 'Player' || i || '|loc=de-AT', 1234 FROM n;
+        INSERT INTO scores (board, player, score) SELECT 'KorvelElo', id, abs(random() % 2000) FROM players;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+        INSERT INTO push_tokens (player, token) SELECT printf('P%027d', i), 'token' FROM n;
+        INSERT INTO saves (player, access, key, bytes, value)
+            SELECT player, 0, 'push_token', 20, '"token"' FROM push_tokens;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
+        INSERT INTO explanations (id, expires, state, sender)
+            SELECT hex(randomblob(16)), 4000000000, '{}', 'sender' || (i % 250) FROM n)");
+    wire::Link& link = rig.Start();
+    std::deque<Member> members;
+    for (int i = 0; i < kLobbies * kSeats; ++i) members.emplace_back(rig.loop, link);
+    // Every map as full as a lobby's may be: 24 keys in 2 KiB.
+    wire::LobbyData full;
+    for (int i = 0; i < 24; ++i) full[fmt::format("k{:02}", i)] = std::string(75, 'v');
+    rig.RunJobs(kLobbies, [&](int i) { return FillLobby(rig.loop, members, i * kSeats, kSeats, full, true); });
+    ServiceConnection& anna = members[0].connection;
+    const std::string annaId = rig.Finish(Call(anna, SignInOf(0, false))).playerId;
+    const auto call = [&](const std::string& op, Json args) {
+        return [&anna, op, args = std::move(args)] { return anna.Call(op, args); };
+    };
+    // A full save: 2,000 keys in 2 MiB, written 400 at a time to stay within a request.
+    const auto fill = [&] {
+        for (int part = 0; part < 5; ++part) {
+            Json items = Json::object();
+            for (int i = part * 400; i < (part + 1) * 400; ++i)
+                items[fmt::format("key{:04}", i)] = std::string(1000, 'x');
+            rig.Finish(anna.Call("cloudSave.save", {{"items", items}}));
+        }
+    };
+    Json wideSave = Json::object();
+    for (const Json& key : Keys(2000, 10, 'k')) wideSave[key.get<std::string>()] = std::string(245, 'x');
+    Json players = Json::array();
+    for (int i = 1; i <= 500; ++i) players.push_back(fmt::format("P{:027}", i));
+    rig.Finish(anna.Call("functions.call",
+                         {{"function", "setCurrency"}, {"arguments", {{"currencyId", "GOLD"}, {"value", 1000000}}}}));
+    for (int i = 0; i < 20; ++i) rig.Finish(anna.Call("economy.purchase", {{"purchaseId", "BUY_HINT_DEFAULTPACKAGE"}}));
+    Json parameters = Json::object();
+    for (int i = 0; i < 20; ++i) parameters[fmt::format("p{:02}", i)] = std::string(90, 'v');
+    int update = 0;
+    const auto updatePlayer = [&] {
+        wire::LobbyDataUpdate data;
+        for (int i = 0; i < 24; ++i) data[fmt::format("k{:02}", i)] = std::string(75, "vw"[++update % 2]);
+        return anna.Call("lobby.updatePlayer", ToJson(wire::UpdateLobbyPlayer{members[0].lobbyId, annaId, data}));
+    };
+    for ([[maybe_unused]] auto run : state) {
+        const auto measure = [&](const char* name, const std::function<Task<Json>()>& request) {
+            state.counters[name] = ServerMsOf(rig, kTimes, request);
+        };
+        measure("ping_ms", call("ping", Json::object()));
+        measure("ping_with_2000_keys_ms", call("ping", {{"keys", Keys(2000, 255, 'a')}}));
+        fill();
+        measure("load_2000_keys_2MiB_ms", call("cloudSave.load", {{"access", 0}}));
+        measure("delete_2000_absent_keys_ms", call("cloudSave.delete", {{"keys", Keys(2000, 255, 'a')}}));
+        Json all = Json::array();
+        for (int i = 0; i < 2000; ++i) all.push_back(fmt::format("key{:04}", i));
+        double deletes = 0;
+        for (int i = 0; i < kTimes; ++i) {
+            fill();
+            deletes += ServerMsOf(rig, 1, call("cloudSave.delete", {{"keys", all}}));
+        }
+        state.counters["delete_2000_stored_keys_ms"] = deletes / kTimes;
+        measure("save_2000_keys_512KiB_ms", call("cloudSave.save", {{"items", wideSave}}));
+        measure("scores_page_1000_ms", call("leaderboards.scores", {{"leaderboardId", "KorvelElo"}, {"limit", 1000}}));
+        measure("lobby_query_100_full_ms", call("lobby.query", {{"count", 100}}));
+        measure("lobby_update_player_24_keys_8_told_ms", updatePlayer);
+        measure("push_availability_500_ms", call("functions.call", {{"module", "ChallengePushModule"},
+                                                                    {"function", "GetPushAvailabilityForPlayers"},
+                                                                    {"arguments", {{"playerIds", players}}}}));
+        measure("inventory_page_100_ms", call("economy.inventory", {{"inventoryItemId", "HINTS"}, {"limit", 100}}));
+        measure("analytics_2KiB_ms", call("analytics.record", {{"name", "event"}, {"parameters", parameters}}));
+        const double before = rig.ServerCpuMs();
+        for (int i = 0; i < kTimes; ++i) {
+            const auto answer = rig.Finish(link.Fetch({"POST", "/wp-json/brightdeck/v1/elo/explain", "application/json",
+                                                       R"({"playerA": {}, "playerB": {}})"}));
+            if (answer.status != 200) throw std::runtime_error("An upload of the benchmark was refused.");
+        }
+        state.counters["explainer_upload_5000_held_ms"] = (rig.ServerCpuMs() - before) / kTimes;
+    }
+}
+BENCHMARK(WidestRequests)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }  // namespace
 }  // namespace vantor

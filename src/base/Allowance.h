@@ -19,6 +19,11 @@ public:
         return true;
     }
 
+    // Whether Take would take `amount` now.
+    bool Has(double now, double perMinute, double amount = 1) const {
+        return perMinute == 0 || UsedAt(now, perMinute) + amount <= perMinute;
+    }
+
     // Whether it has filled up again, and so need not be kept.
     bool IsFull(double now, double perMinute) const { return UsedAt(now, perMinute) == 0; }
 

@@ -84,5 +84,32 @@ TEST_F(ExplainerTest, AFullStoreMakesRoomAtTheExpenseOfTheSendersWithTheMost) {
               ExplainerService::kUploadsKept);
 }
 
+// A server that counted pages by reading all of them left none of its counts behind: they are made once from the pages
+// it stored, and the full store then makes room as before.
+TEST_F(ExplainerTest, PagesOfAnOlderServerAreCountedOnceAndGiveWayByTheSameRule) {
+    using server::ExplainerService;
+    server::Database& database = server.Get().context().database;
+    const std::string annas = Upload(kAnna);
+    std::vector<std::string> mallorys;
+    for (int i = 0; i < 3; ++i) mallorys.push_back(Upload(kMallory));
+    database.Define(R"(
+        DROP TRIGGER explanation_added; DROP TRIGGER explanation_removed;
+        DROP TABLE explanation_senders; DROP TABLE explanation_totals;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4995)
+        INSERT INTO explanations (id, expires, state, sender)
+            SELECT 'old' || i, 4000000000, '{}', '10.0.' || (i / 20) || '.1' FROM n)");
+    const ExplainerService again(server.Get().context());
+
+    EXPECT_EQ(database.FindInteger("SELECT pages FROM explanation_totals"), ExplainerService::kUploadsKept - 1);
+    EXPECT_EQ(Show(Upload("192.0.2.1")).status, 200);
+    EXPECT_EQ(Show(Upload("192.0.2.2")).status, 200);
+    // Of the senders with the most, 20 pages, the one with the oldest page gave way; one with 19 kept all.
+    EXPECT_EQ(database.FindInteger("SELECT count(*) FROM explanations WHERE id IN ('old1', 'old20', 'old40')"), 2);
+    EXPECT_EQ(database.FindInteger("SELECT count(*) FROM explanations WHERE id = 'old20'"), 0);
+    EXPECT_EQ(database.FindInteger("SELECT count(*) FROM explanations"), ExplainerService::kUploadsKept);
+    EXPECT_EQ(database.FindInteger("SELECT pages FROM explanation_totals"), ExplainerService::kUploadsKept);
+    for (const std::string& id : {annas, mallorys[0]}) EXPECT_EQ(Show(id).status, 200);
+}
+
 }  // namespace
 }  // namespace vantor::test

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/DiskFiles.h"
@@ -48,6 +49,52 @@ TEST_F(PlayerDataTest, ADeleteRemovesOnlyTheNamedKeysOfItsClass) {
     EXPECT_EQ(RefusalOf(*this, save.DeleteAsync({"cloudSaveRevision"}, AccessClass::Protected)), "Forbidden");
     EXPECT_EQ(RefusalOf(*this, save.DeleteAsync({"b", ""})), "BadRequest");
     EXPECT_EQ(Await(save.LoadAllAsync()), Json({{"b", 2}}));
+}
+
+// A write or a delete names no more keys than a save holds, and the keys that the server keeps for itself in the
+// protected class are no keys of the others.
+TEST_F(PlayerDataTest, ListsHoldNoMoreKeysThanASaveAndTheServersOwnKeysStayInTheProtectedClass) {
+    const auto refusal = [&](const Task<>& task) {
+        try {
+            Await(task);
+            return std::string();
+        } catch (const wire::ServiceError& error) {
+            return fmt::format("{}: {}", ToString(error.code), error.what());
+        }
+    };
+    std::vector<std::string> keys;
+    Json items = Json::object();
+    for (int i = 0; i < server::CloudSaveService::kMaxKeys; ++i) {
+        keys.push_back(fmt::format("challenge_push_request_{}", i));
+        items[keys.back()] = i;
+    }
+    Await(save.SaveAsync(items));
+    keys.push_back("one more");
+    EXPECT_EQ(refusal(save.DeleteAsync(keys)),
+              "LimitExceeded: A delete names at most 2,000 keys, as many as a cloud save holds.");
+    const auto stored = [&] {
+        return server.Get().context().database.FindInteger("SELECT count(*) FROM saves WHERE player = ?", anna.Id());
+    };
+    EXPECT_EQ(stored(), 2000);
+    keys.pop_back();
+    EXPECT_EQ(refusal(save.DeleteAsync(keys)), "");
+    EXPECT_EQ(stored(), 0);
+
+    const struct {
+        AccessClass access;
+        const char* key;
+    } kServersOwn[] = {{AccessClass::Default, "cloudSaveRevision"},
+                       {AccessClass::Public, "cloudSaveRevision"},
+                       {AccessClass::Default, "cloudSaveWriters"},
+                       {AccessClass::Public, "cloudSaveWriters"}};
+    for (const auto& [access, key] : kServersOwn) {
+        EXPECT_EQ(refusal(save.SaveAsync({{"ELO", 1}, {key, 9}}, access)),
+                  fmt::format("BadRequest: {} is the server's own key, in the protected class.", key));
+        EXPECT_EQ(refusal(save.SaveAsync({{key, Json::object()}}, access, 0)).substr(0, 10), "BadRequest");
+    }
+    EXPECT_EQ(Await(save.LoadAllAsync()), Json::object());
+    EXPECT_EQ(Await(save.LoadAllAsync(AccessClass::Public)), Json::object());
+    EXPECT_EQ(Await(save.LoadAllAsync(AccessClass::Protected)), Json::object());
 }
 
 // Two devices that read revision 0 cannot both write over it; plain writes, as older clients send, still go through.

@@ -96,6 +96,38 @@ TEST_F(SessionsTest, ACrowdOfAddressesMakesOnlySoManyPlayersAMinuteAndReturningP
     EXPECT_EQ(SignUpFrom("192.0.2.202"), "TooManyRequests");
 }
 
+// A refusal by the cap on all addresses costs the address nothing of its own: once the cap has room again, the
+// address makes as many players as it may.
+TEST_F(SessionsTest, ASignUpRefusedByTheCapOnAllAddressesCostsTheAddressNothing) {
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(SignUpFrom(fmt::format("192.0.2.{}", i)), "");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(SignUpFrom("198.51.100.1"), "TooManyRequests");
+    RunFor(25);
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 6; ++i) outcomes.push_back(SignUpFrom("198.51.100.1"));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"", "", "", "", "", "TooManyRequests"}));
+}
+
+// A call that names many keys counts as the plain requests that it weighs, and the players of one address share
+// what the address may ask.
+TEST_F(SessionsTest, ACallCountsByItsWeightAndThePlayersOfOneAddressShareIt) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 640; ++i) keys.push_back(fmt::format("challenge_push_request_{}", i));
+    const auto signedInFrom = [&](const std::string& address) -> TestClient& {
+        TestClient& device = From(address);
+        EXPECT_EQ(RefusalOf(*this, device.services.authentication.SignInAnonymouslyAsync()), "");
+        return device;
+    };
+    std::vector<TestClient*> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(&signedInFrom("192.0.2.7"));
+    std::vector<std::string> outcomes;
+    for (TestClient* device : crowd) outcomes.push_back(RefusalOf(*this, device->services.cloudSave.DeleteAsync(keys)));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"", "", "", "TooManyRequests"}));
+    EXPECT_EQ(RefusalOf(*this, signedInFrom("192.0.2.8").services.cloudSave.DeleteAsync(keys)), "");
+    EXPECT_EQ(Pings(*crowd[3], 1).size(), 0u);
+    RunFor(60);
+    EXPECT_EQ(RefusalOf(*this, crowd[3]->services.cloudSave.DeleteAsync(keys)), "");
+}
+
 TEST_F(SessionsTest, WebRequestsCountAgainstTheAllowanceOfTheirAddress) {
     const auto get = [&](const std::string& from) {
         return server.Get().Serve({"GET", "/static/game_config.json", "", "", from}).status;

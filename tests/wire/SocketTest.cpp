@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include "base/Crypto.h"
+#include "base/Text.h"
 #include "wire/Limits.h"
 #include "wire/SocketFixture.h"
 
@@ -232,16 +234,55 @@ TEST_F(SocketTest, ACrowdOfAddressesThatFillsThePortGivesWayToPlayersWhoSignIn) 
     EXPECT_FALSE(crowd.back().IsClosed());
     EXPECT_EQ(Outcome(ben, "ping"), "{}");
 
-    // Players who come to sign in do the same, and keep their places once they have.
+    // Players who come to sign in do the same, and keep their places once they have, from one another.
     Device& cara = AddPlayer(limitedUrl);
     Device& dan = AddPlayer(limitedUrl);
     PollUntil([&] { return closed() == 5; });
-    const RawPeer late(limited.address().port, 0, addresses[5].c_str());
-    PollUntil([&] { return late.IsClosed(); });
     for (Device* player : {&ben, &cara, &dan}) {
         EXPECT_EQ(Outcome(*player, "ping"), "{}");
         EXPECT_TRUE(server.context().sessions.IsConnected(player->Id()));
     }
+}
+
+// Every place is held by a player who has signed in, all from one address: whoever comes from elsewhere, new or
+// known, takes the place of that address's oldest connection. Where each address holds one, nobody gives way.
+TEST_F(SocketTest, APortFullOfPlayersFromOneAddressGivesWayToANewcomerAndAReturningPlayer) {
+    const wire::Listener limited(network, server, {.limits = {.total = 4}});
+    const int port = limited.address().port;
+    const auto connected = [&](int token) {
+        const auto player = server.context().database.FindText("SELECT player FROM tokens WHERE hash = ?",
+                                                               ToHex(Sha256(fmt::format("{:064}", token))));
+        return player && server.context().sessions.IsConnected(*player);
+    };
+    std::list<RawPeer> peers;
+    const auto signIn = [&](const char* from, int token) -> RawPeer& {
+        RawPeer& peer = peers.emplace_back(port, 0, from);
+        peer.Upgrade();
+        PollUntil([&] { return peer.HasAnswer(); });
+        peer.SignUp(token);
+        PollUntil([&] { return connected(token); });
+        return peer;
+    };
+    // A player who has been here before, and has gone.
+    signIn("127.0.1.9", 99);
+    peers.clear();
+    PollUntil([&] { return !connected(99); });
+
+    for (int token = 1; token <= 4; ++token) signIn("127.0.1.1", token);
+    signIn("127.0.1.9", 99);
+    Device& newcomer = AddPlayer(limited.address().Url());
+    EXPECT_EQ(Outcome(newcomer, "ping"), "{}");
+    EXPECT_TRUE(connected(99));
+    EXPECT_EQ(std::vector<bool>({connected(1), connected(2), connected(3), connected(4)}),
+              std::vector<bool>({false, false, true, true}));
+
+    // The crowd's address still holds two, and gives way once more; then each address holds one, and nobody does.
+    signIn("127.0.1.8", 5);
+    EXPECT_FALSE(connected(3));
+    const RawPeer late(port, 0, "127.0.1.7");
+    PollUntil([&] { return late.IsClosed(); });
+    EXPECT_TRUE(connected(4) && connected(5) && connected(99));
+    EXPECT_TRUE(server.context().sessions.IsConnected(newcomer.Id()));
 }
 
 TEST(Address, ReadsServerUrlsIntoOneFormAndRefusesTheRest) {

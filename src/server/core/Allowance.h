@@ -15,10 +15,15 @@ class Allowances {
 public:
     explicit Allowances(int perMinute) : perMinute_(perMinute) {}
 
-    bool Take(const std::string& key, double now) {
+    bool Take(const std::string& key, double now, double amount = 1) {
         if (perMinute_ == 0) return true;
         if (byKey_.size() >= 2 * keptAfterPruning_) Prune(now);
-        return byKey_[key].Take(now, perMinute_);
+        return byKey_[key].Take(now, perMinute_, amount);
+    }
+    bool Has(const std::string& key, double now, double amount = 1) const {
+        const auto found = byKey_.find(key);
+        return found != byKey_.end() ? found->second.Has(now, perMinute_, amount)
+                                     : Allowance().Has(now, perMinute_, amount);
     }
 
 private:

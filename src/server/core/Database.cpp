@@ -23,7 +23,12 @@ const std::string& Created(const std::string& path) {
 
 Database::Database(const std::string& path) try
     : database_(Created(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-    database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Deleted rows are overwritten only where that costs no more writing: overwriting every freed page made a delete of
+    // a full cloud save four times as slow. And 32 MiB of pages are kept at hand, where SQLite keeps 2 by default, so
+    // that one full cloud save does not push out another's.
+    database_.exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = FAST; "
+        "PRAGMA cache_size = -32768");
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error("Cannot open " + path + ": " + error.what());
 }

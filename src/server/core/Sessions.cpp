@@ -56,6 +56,21 @@ bool Sessions::TakeFromAddress(const std::string& address) {
     return address.empty() || requestsByAddress_.Take(address, runtime_.clock.Now());
 }
 
+void Sessions::Charge(const Caller& caller, double weight) {
+    const auto found = sessions_.find(caller.session);
+    if (found == sessions_.end() || weight <= 0) return;
+    Session& session = found->second;
+    const double now = runtime_.clock.Now();
+    const double perConnection = limits_.requestsPerConnectionPerMinute;
+    Require(session.requests.Has(now, perConnection, weight), ErrorCode::TooManyRequests,
+            "This connection has sent too many requests. Wait a minute.");
+    const bool hasAddress = !session.address.empty();
+    Require(!hasAddress || requestsByAddress_.Has(session.address, now, weight), ErrorCode::TooManyRequests,
+            "Too many requests come from this address. Wait a minute.");
+    session.requests.Take(now, perConnection, weight);
+    if (hasAddress) requestsByAddress_.Take(session.address, now, weight);
+}
+
 bool Sessions::SendEvent(const std::string& playerId, std::string_view event, const Json& data) {
     const auto found = byPlayer_.find(playerId);
     if (found == byPlayer_.end()) return false;

@@ -30,6 +30,12 @@ public:
     // much lately. Always true without an address.
     bool TakeFromAddress(const std::string& address);
 
+    // A call whose work grows with what it names or gives counts as more than one request: as so many more as it
+    // costs the server in plain requests, against its connection's allowance and its address's, so that many players
+    // of one address share what one address may cost. Refused with TooManyRequests, taking nothing, when either has
+    // not that much left.
+    void Charge(const Caller& caller, double requests);
+
     // False when the player is not connected. An event sent by a handler arrives before that handler's answer.
     bool SendEvent(const std::string& playerId, std::string_view event, const Json& data);
     template <class Event>

@@ -97,10 +97,15 @@ std::string AuthService::CreatePlayer(const Caller& caller) {
     // Every player stays in the database for good, so neither one address nor a crowd of them may make many.
     const double now = context_.runtime.clock.Now();
     const std::string address = context_.sessions.AddressOf(caller.session);
-    Require(address.empty() || signUps_.Take(address, now), ErrorCode::TooManyRequests,
+    // Both are asked before either is taken, so that a refusal costs the address nothing but the request.
+    Require(address.empty() || signUps_.Has(address, now), ErrorCode::TooManyRequests,
             "Too many players have been made from this address. Wait a minute.");
-    Require(address.empty() || allSignUps_.Take(now, signUpsPerMinute_), ErrorCode::TooManyRequests,
+    Require(address.empty() || allSignUps_.Has(now, signUpsPerMinute_), ErrorCode::TooManyRequests,
             "Too many players have been made lately. Wait a minute.");
+    if (!address.empty()) {
+        signUps_.Take(address, now);
+        allSignUps_.Take(now, signUpsPerMinute_);
+    }
     Random& random = context_.runtime.random;
     std::string id;
     do {

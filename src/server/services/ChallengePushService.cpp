@@ -163,8 +163,13 @@ wire::MarkChallengeConsumedResponse ChallengePushService::MarkConsumed(const Cal
 }
 
 wire::PushAvailabilityResponse ChallengePushService::GetAvailability(
-    const Caller&, const wire::GetPushAvailabilityForPlayers& request) {
-    Require(request.playerIds.size() <= kMaxPlayersPerQuery, ErrorCode::LimitExceeded, "That is too many players.");
+    const Caller& caller, const wire::GetPushAvailabilityForPlayers& request) {
+    Require(request.playerIds.size() <= kMaxPlayersPerQuery, ErrorCode::LimitExceeded,
+            "A query names at most 500 players.");
+    // Each player costs four lookups. Charged at a little less than that, so that a game that turns the pages of
+    // the leaderboards stays well inside its allowance.
+    constexpr double kPlayersPerRequest = 5;
+    context_.sessions.Charge(caller, static_cast<double>(request.playerIds.size()) / kPlayersPerRequest);
     wire::PushAvailabilityResponse response;
     for (const std::string& playerId : request.playerIds) response.players.push_back(AvailabilityOf(playerId));
     return response;

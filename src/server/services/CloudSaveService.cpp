@@ -1,12 +1,24 @@
 #include "server/services/CloudSaveService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <unordered_set>
 
 namespace vantor::server {
 
 using wire::AccessClass;
 
 namespace {
+
+// What a call that reads or writes so many keys (and bytes) weighs in plain requests: somewhat less than services_bench
+// measures it to cost, so that a game whose save is full loads it and clears out its old records well within a
+// minute's allowance.
+double WeightOf(std::int64_t keys, double bytes = 0) {
+    constexpr double kKeysPerRequest = 8;
+    constexpr double kBytesPerRequest = 8192;
+    return static_cast<double>(keys) / kKeysPerRequest + bytes / kBytesPerRequest;
+}
 
 int Stored(AccessClass access) {
     Require(access >= AccessClass::Default && access <= AccessClass::Protected, ErrorCode::BadRequest,
@@ -16,7 +28,7 @@ int Stored(AccessClass access) {
 
 }  // namespace
 
-CloudSaveService::CloudSaveService(ServiceContext context) : database_(context.database) {
+CloudSaveService::CloudSaveService(ServiceContext context) : database_(context.database), sessions_(context.sessions) {
     database_.Define(R"(
         CREATE TABLE IF NOT EXISTS saves (
             player TEXT NOT NULL, access INTEGER NOT NULL, key TEXT NOT NULL, bytes INTEGER NOT NULL,
@@ -40,6 +52,8 @@ std::int64_t CloudSaveService::Revision(const std::string& playerId) {
 
 void CloudSaveService::Write(const std::string& playerId, AccessClass access, const Json& items) {
     Require(items.is_object(), ErrorCode::BadRequest, "The items are a JSON object.");
+    Require(std::ssize(items) <= kMaxKeys, ErrorCode::LimitExceeded,
+            "A write holds at most 2,000 keys, as many as a cloud save holds.");
     database_.Transact([&] {
         for (const auto& [key, value] : items.get_ref<const Json::object_t&>()) {
             Require(!key.empty() && key.size() <= kMaxKeyBytes, ErrorCode::BadRequest, "A key has 1 to 255 bytes.");
@@ -56,6 +70,10 @@ void CloudSaveService::Write(const std::string& playerId, AccessClass access, co
 }
 
 Json CloudSaveService::Load(const Caller& caller, const wire::LoadItems& request) {
+    Rows usage = database_.Query("SELECT count(*), total(bytes) FROM saves WHERE player = ? AND access = ?",
+                                 caller.playerId, Stored(request.access));
+    usage.Next();
+    sessions_.Charge(caller, WeightOf(usage.Integer(0), usage.Real(1)));
     Json items = Json::object();
     Rows rows = database_.Query("SELECT key, value FROM saves WHERE player = ? AND access = ?", caller.playerId,
                                 Stored(request.access));
@@ -69,6 +87,12 @@ void CloudSaveService::Save(const Caller& caller, const wire::SaveItems& request
         Require(!id || (!id->empty() && id->size() <= wire::kMaxWriteIdBytes), ErrorCode::BadRequest,
                 "A writer or write id has 1 to 64 bytes.");
     }
+    Require(request.items.is_object(), ErrorCode::BadRequest, "The items are a JSON object.");
+    for (const char* key : {wire::kCloudSaveRevisionKey, wire::kCloudSaveWritersKey}) {
+        Require(!request.items.contains(key), ErrorCode::BadRequest,
+                fmt::format("{} is the server's own key, in the protected class.", key));
+    }
+    sessions_.Charge(caller, WeightOf(std::ssize(request.items)));
     if (!request.ifRevision) return Write(caller.playerId, request.access, request.items);
     database_.Transact([&] {
         Require(Revision(caller.playerId) == *request.ifRevision, ErrorCode::Conflict,
@@ -87,11 +111,21 @@ void CloudSaveService::Save(const Caller& caller, const wire::SaveItems& request
 void CloudSaveService::Delete(const Caller& caller, const wire::DeleteItems& request) {
     const int access = Stored(request.access);
     Require(request.access != AccessClass::Protected, ErrorCode::Forbidden, "Only the server writes protected keys.");
+    Require(std::ssize(request.keys) <= kMaxKeys, ErrorCode::LimitExceeded,
+            "A delete names at most 2,000 keys, as many as a cloud save holds.");
     for (const std::string& key : request.keys) {
         Require(!key.empty() && key.size() <= kMaxKeyBytes, ErrorCode::BadRequest, "A key has 1 to 255 bytes.");
     }
+    sessions_.Charge(caller, WeightOf(std::ssize(request.keys)));
+    // Only the keys that are there cost a change, so a delete of keys that are not costs little more than reading it.
+    std::unordered_set<std::string> stored;
+    {
+        Rows keys = database_.Query("SELECT key FROM saves WHERE player = ? AND access = ?", caller.playerId, access);
+        while (keys.Next()) stored.insert(keys.Text(0));
+    }
     database_.Transact([&] {
         for (const std::string& key : request.keys) {
+            if (stored.erase(key) == 0) continue;
             database_.Execute("DELETE FROM saves WHERE player = ? AND access = ? AND key = ?", caller.playerId, access,
                               key);
         }

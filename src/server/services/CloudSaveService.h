@@ -8,6 +8,7 @@ namespace vantor::server {
 
 class CloudSaveService {
 public:
+    // A write or a delete names no more keys than a save holds.
     static constexpr std::int64_t kMaxKeys = 2000;
     static constexpr std::int64_t kMaxBytes = 2 * 1024 * 1024;
     static constexpr std::size_t kMaxKeyBytes = 255;
@@ -29,6 +30,7 @@ private:
                     std::int64_t produced);
 
     Database& database_;
+    Sessions& sessions_;
 };
 
 }  // namespace vantor::server

@@ -10,7 +10,7 @@ constexpr const char* kBoards[] = {"KorvelElo", "KorvelEloHard", "KorvelEloVeryH
 }  // namespace
 
 LeaderboardService::LeaderboardService(ServiceContext context, AuthService& auth)
-    : database_(context.database), auth_(auth) {
+    : database_(context.database), sessions_(context.sessions), auth_(auth) {
     database_.Define(R"(
         CREATE TABLE IF NOT EXISTS scores (
             id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, player TEXT NOT NULL, score REAL NOT NULL,
@@ -46,10 +46,13 @@ wire::RankedScore LeaderboardService::Own(const Caller& caller, const wire::GetO
     return At(board, std::lower_bound(board.begin(), board.end(), *entry));
 }
 
-std::vector<wire::RankedScore> LeaderboardService::Page(const Caller&, const wire::GetScores& request) {
+std::vector<wire::RankedScore> LeaderboardService::Page(const Caller& caller, const wire::GetScores& request) {
     const Board& board = BoardNamed(request.leaderboardId);
     Require(request.offset >= 0 && request.limit >= 1 && request.limit <= kMaxPageSize, ErrorCode::BadRequest,
             "A page starts at 0 or later and has 1 to 1000 entries.");
+    // Each entry costs two lookups; four of them weigh about as much as a plain request.
+    constexpr double kEntriesPerRequest = 4;
+    sessions_.Charge(caller, request.limit / kEntriesPerRequest);
     std::vector<wire::RankedScore> page;
     // One transaction, so that the file is not locked anew for every row.
     database_.Transact([&] {

@@ -35,6 +35,7 @@ private:
     wire::RankedScore At(const Board& board, Board::const_iterator place);
 
     Database& database_;
+    Sessions& sessions_;
     AuthService& auth_;
     std::map<std::string, Board> boards_;
 };

@@ -37,6 +37,9 @@ LobbyData Checked(LobbyData data) {
 }
 
 LobbyData Merged(LobbyData data, const wire::LobbyDataUpdate& update) {
+    // A write may delete every key there is and set as many new ones, and no more.
+    Require(update.size() <= 2 * LobbyService::kMaxDataKeys, ErrorCode::LimitExceeded,
+            "An update of lobby data names at most 48 keys.");
     for (const auto& [key, value] : update) {
         if (value) {
             data[key] = *value;
@@ -45,6 +48,13 @@ LobbyData Merged(LobbyData data, const wire::LobbyDataUpdate& update) {
         }
     }
     return Checked(std::move(data));
+}
+
+// About what the map takes in an answer.
+std::size_t BytesOf(const LobbyData& data) {
+    std::size_t bytes = 2;
+    for (const auto& [key, value] : data) bytes += key.size() + value.size() + 6;
+    return bytes;
 }
 
 void CheckName(const std::string& name) {
@@ -123,18 +133,29 @@ Lobby LobbyService::Get(const Caller&, const wire::GetLobby& request) {
 }
 
 // Full lobbies come last, or on a busy server a page would hold nothing to join.
-std::vector<Lobby> LobbyService::Query(const Caller&, const wire::QueryLobbies& request) {
+std::vector<Lobby> LobbyService::Query(const Caller& caller, const wire::QueryLobbies& request) {
     Require(request.count >= 1 && request.count <= wire::kMaxLobbiesPerQuery && request.skip >= 0,
             ErrorCode::BadRequest, "A query lists 1 to 100 lobbies and skips 0 or more.");
-    std::vector<Lobby> page;
+    std::vector<const Lobby*> page;
     int skip = request.skip;
     for (const bool withFreeSlot : {true, false}) {
         for (const auto& [number, room] : byNumber_) {
-            if (std::ssize(page) == request.count) return page;
-            if ((room->lobby.AvailableSlots() > 0) == withFreeSlot && skip-- <= 0) page.push_back(room->lobby);
+            if (std::ssize(page) == request.count) break;
+            if ((room->lobby.AvailableSlots() > 0) == withFreeSlot && skip-- <= 0) page.push_back(&room->lobby);
         }
     }
-    return page;
+    // Writing the answer is most of the work, and it grows with the page's data: a page of the fullest lobbies, some
+    // 2 MB, costs as much as 500 plain requests.
+    constexpr double kBytesPerRequest = 4096;
+    std::size_t bytes = 0;
+    for (const Lobby* lobby : page) {
+        bytes += BytesOf(lobby->data);
+        for (const wire::LobbyPlayer& player : lobby->players) bytes += BytesOf(player.data);
+    }
+    context_.sessions.Charge(caller, static_cast<double>(bytes) / kBytesPerRequest);
+    std::vector<Lobby> lobbies;
+    for (const Lobby* lobby : page) lobbies.push_back(*lobby);
+    return lobbies;
 }
 
 Lobby LobbyService::Update(const Caller& caller, const wire::UpdateLobby& request) {

@@ -1,5 +1,6 @@
 #include "wire/sockets/Listener.h"
 
+#include <algorithm>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -11,11 +12,24 @@ namespace {
 
 class CountedStream;
 
-// The open connections: how many from each address and in all, and, oldest first, those that have not signed in.
+// The open connections, oldest first: of each address, and those that have not signed in; and how many in all.
 struct Tally {
-    std::unordered_map<std::string, int> byAddress;
+    std::unordered_map<std::string, std::list<CountedStream*>> byAddress;
     int inAll = 0;
     std::list<CountedStream*> notSignedIn;
+
+    // Who makes room for a newcomer from `address` when every place is held by a player who has signed in: the oldest
+    // connection of the address that holds the most, be it the newcomer's own or one that holds more than one
+    // besides. None when that would leave the places no more even, as when every address holds one.
+    CountedStream* GivesWayTo(const std::string& address) const {
+        const auto own = byAddress.find(address);
+        const std::size_t ownCount = own != byAddress.end() ? own->second.size() : 0;
+        const auto most =
+            std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.size(); });
+        if (most == byAddress.end()) return nullptr;
+        if (ownCount > 0 && ownCount == most->second.size()) return own->second.front();
+        return most->second.size() > ownCount + 1 ? most->second.front() : nullptr;
+    }
 };
 
 // Counts itself among the open connections from when it is accepted until it is closed, whatever it becomes.
@@ -23,7 +37,8 @@ class CountedStream final : public ByteStream {
 public:
     CountedStream(std::unique_ptr<ByteStream> stream, std::shared_ptr<Tally> tally)
         : stream_(std::move(stream)), tally_(std::move(tally)) {
-        ++tally_->byAddress[stream_->PeerAddress()];
+        std::list<CountedStream*>& ofAddress = tally_->byAddress[stream_->PeerAddress()];
+        place_ = ofAddress.insert(ofAddress.end(), this);
         ++tally_->inAll;
         waiting_ = tally_->notSignedIn.insert(tally_->notSignedIn.end(), this);
     }
@@ -57,12 +72,14 @@ private:
         MarkSignedIn();
         --tally_->inAll;
         const auto found = tally_->byAddress.find(stream_->PeerAddress());
-        if (--found->second == 0) tally_->byAddress.erase(found);
+        found->second.erase(place_);
+        if (found->second.empty()) tally_->byAddress.erase(found);
     }
 
     std::unique_ptr<ByteStream> stream_;
     std::shared_ptr<Tally> tally_;
     bool counted_ = true;
+    std::list<CountedStream*>::iterator place_;
     std::optional<std::list<CountedStream*>::iterator> waiting_;
 };
 
@@ -79,14 +96,17 @@ Listener::Listener(Network& network, Endpoint& server, const ListenOptions& opti
             // Closed before a byte is read: one address cannot take the descriptors that everybody else needs.
             const auto fromAddress = tally->byAddress.find(stream->PeerAddress());
             if (limits.perAddress > 0 && fromAddress != tally->byAddress.end() &&
-                fromAddress->second >= limits.perAddress) {
+                std::ssize(fromAddress->second) >= limits.perAddress) {
                 return stream->Abort("Too many connections from one address");
             }
-            // Nor can many addresses together: a player who has signed in keeps their place, and one who comes to
-            // sign in takes the place of whoever has waited longest without doing so.
+            // Nor can many addresses together: one who comes to sign in takes the place of whoever has waited longest
+            // without doing so, and when all have signed in, the place of the oldest connection of the address that
+            // holds the most. So a crowd from a few addresses gives way to everybody else.
             if (limits.total > 0 && tally->inAll >= limits.total) {
-                if (tally->notSignedIn.empty()) return stream->Abort("The server is full");
-                tally->notSignedIn.front()->Shed();
+                CountedStream* const shed =
+                    tally->notSignedIn.empty() ? tally->GivesWayTo(stream->PeerAddress()) : tally->notSignedIn.front();
+                if (!shed) return stream->Abort("The server is full");
+                shed->Shed();
             }
             ServeVisitor(network, std::make_unique<CountedStream>(std::move(stream), tally), server, outboxes);
         });
