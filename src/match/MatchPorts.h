@@ -23,6 +23,9 @@ struct MatchPorts {
     // often it comes. The profile's `GoldOwned` has already been changed, unless the game was recorded before.
     std::function<void(std::int64_t amount, const std::string& settlementId)> settleBet = [](std::int64_t,
                                                                                              const std::string&) {};
+    // The finished game could not be saved to this file as it was booked. The save before it holds the game's id, so
+    // the game is booked once all the same.
+    std::function<void(const std::string& path)> gameNotSaved = [](const std::string&) {};
     // Whether the profile has recorded the finished game of this id, as it does when it takes `wonGameEvent`.
     std::function<bool(const std::string& settlementId)> gameBooked = [](const std::string&) { return false; };
     // The gold that the bet window offers a stake from, -1 while unknown; a match holds its bet to the same limits.

@@ -296,8 +296,9 @@ Booking PlayAGameKilledAtItsEnd(int killAt) {
         anna.Launch();
         ReachMenu(anna);
         if (anna.files.Exists("game_state_level_4.json")) {
+            // A game played to its end is completed at once, and only one still to be played is offered.
             PlaceBet(anna, "Normal");
-            anna->Tap("ResumeWindow/OnResumeClicked");
+            if (anna->Visible("ResumeWindow/OnResumeClicked")) anna->Tap("ResumeWindow/OnResumeClicked");
             AwaitTheEnd(world, anna);
         }
         EXPECT_FALSE(anna.files.Exists("game_state_level_4.json"));
