@@ -85,8 +85,8 @@ Task<bool> CloudSaveSync::MergeIdentitiesSmart(Json items) {
     std::optional<SyncedProfile> before;
     if (const SyncedProfile* synced = SyncedForThisPlayer()) {
         const Json writers = known_ ? known_->writers : Json();
-        before = Settled(*synced, ArrivalOf(writers, synced->writerId, synced->unconfirmedWriteId,
-                                            synced->unconfirmedRevision));
+        before = Settled(*synced,
+                         ArrivalOf(writers, synced->writerId, synced->unconfirmedWriteId, synced->unconfirmedRevision));
     }
     // With no key at all there is no profile to rebuild, and the local one is uploaded as it is.
     CloudProfile cloud;

@@ -288,9 +288,8 @@ MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, con
         if (cloudValue == cloud.end()) {
             outcome.hasChanges |= !std::holds_alternative<std::monostate>(localValue);
         } else if (cloudValue->second != localValue || PlayedOnBothSides(field, cloudValue->second, synced)) {
-            const ProfileValue merged =
-                Resolve({field.name, cloudValue->second, localValue, log}, field, local, original, synced, since,
-                        economy);
+            const ProfileValue merged = Resolve({field.name, cloudValue->second, localValue, log}, field, local,
+                                                original, synced, since, economy);
             outcome.tookCloudName |= field.mergeRule == MergeRule::PlayerName && merged == cloudValue->second;
             field.Set(local, merged);
             outcome.hasChanges = true;

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "app/App.h"
+#include "engine/ui/text/RichText.h"
 #include "match/GameController.h"
 #include "match/resume/LocalResumeGameStartController.h"
 #include "profile/ClientIdentityManager.h"
 #include "shell/UIController.h"
-#include "engine/ui/text/RichText.h"
 
 namespace vantor {
 
@@ -25,8 +25,8 @@ void BuildResumeOffer(App& app, SceneObject& windowObject) {
     app.game.resumeOffer = &controller.object().Add<LocalResumeGameStartController>(controller, windowObject);
     controller.ports.gameNotSaved = [&shell = *app.game.ui](const std::string& path) {
         shell.showMessageBox("Save Error", fmt::format("The finished game could not be saved to {}. It is booked once "
-                                                    "all the same; please make room on the disk.",
-                                                    ui::Literal(path)));
+                                                       "all the same; please make room on the disk.",
+                                                       ui::Literal(path)));
     };
 }
 

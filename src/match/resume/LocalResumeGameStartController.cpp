@@ -25,9 +25,10 @@ void LocalResumeGameStartController::ForgetBookedSaves() {
         if (!saveService_.HasSaveForLevel(level)) continue;
         const std::optional<LocalGameStateSaveData> save = saveService_.TryLoadSaveForLevel(level);
         if (!save || !gameController_.ports.gameBooked(save->settlementId)) continue;
-        log().Info("[LocalResumeGameStartController] The saved game is booked already. Deleting save. Level={}, "
-                   "SettlementId={}",
-                   level, save->settlementId);
+        log().Info(
+            "[LocalResumeGameStartController] The saved game is booked already. Deleting save. Level={}, "
+            "SettlementId={}",
+            level, save->settlementId);
         saveService_.DeleteSaveForLevel(level);
     }
 }

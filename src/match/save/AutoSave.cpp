@@ -50,9 +50,10 @@ std::optional<LocalGameStateSaveData> AutoSave::TryAutoRestoreLocalGameState() {
     log.Info("[LocalGameStateRestoreService] Local save found. Level={}", level);
     snapshot_ = LoadValidSave(level);
     if (snapshot_ && match_.ports.gameBooked(snapshot_->settlementId)) {
-        log.Info("[LocalGameStateRestoreService] The saved game is booked already. Deleting save. Level={}, "
-                 "SettlementId={}",
-                 level, snapshot_->settlementId);
+        log.Info(
+            "[LocalGameStateRestoreService] The saved game is booked already. Deleting save. Level={}, "
+            "SettlementId={}",
+            level, snapshot_->settlementId);
         snapshot_.reset();
     }
     if (!snapshot_) {
