@@ -220,13 +220,22 @@ void GameLoop::calculateGameWinner() {
     loop().Guarded([&] { match_.ports.settleBet(amount, gm.SettlementId); });
 }
 
-// Once a result is booked, its save must go whatever the listeners do, or resuming would book it a second time.
+// Once a result is booked, its save must go whatever the listeners do, or resuming would book it a second time; it
+// stays only while the profile's file lacks the game, whose id the save holds.
 void GameLoop::Finish() {
     if (phase_ == Phase::ResultBooked) {
         phase_ = Phase::AnnouncingResult;
         loop().Guarded([this] { match_.channels.wonGameEvent.Raise(&match_.controller, &match_.gm); });
         loop().Guarded([this] { match_.channels.wonMatchEvent.Raise(&match_.controller, &match_.gm); });
-        autoSave_.DeleteLocalSaveForCompletedMatch();
+        // Until the profile's file holds the game, its save is all that does: the next start completes the booking.
+        const std::string unrecorded = match_.remoteSeat ? "" : match_.ports.unrecordedIn(match_.gm.SettlementId);
+        if (unrecorded.empty()) {
+            autoSave_.DeleteLocalSaveForCompletedMatch();
+        } else {
+            match_.runtime.log.Warning("The finished game is kept in its save, as {} could not be written.",
+                                       unrecorded);
+            match_.ports.gameNotSaved(unrecorded);
+        }
         match_.dealer.MoveCardsToBaseSlot();
     }
     autoSave_.Detach();

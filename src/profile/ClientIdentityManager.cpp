@@ -99,7 +99,7 @@ ClientIdentityManager::ClientIdentityManager(Runtime runtime, const Device& devi
 
 ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
     synced_.reset();
-    booked_ = {};
+    booked_ = bookedOnDisk_ = {};
     std::optional<ClientIdentity> stored = ReadFile();
     identity_ = stored ? std::move(*stored) : ClientIdentity::GenerateNew(runtime_, device_);
     loaded_ = true;
@@ -135,7 +135,7 @@ std::optional<ClientIdentity> ClientIdentityManager::ReadFile() {
         const std::string json = SimpleEncryption::Decrypt(content);
         if (auto identity = ProfileFromJson(json)) {
             synced_ = SyncedIn(json, log);
-            booked_ = BookedIn(json);
+            booked_ = bookedOnDisk_ = BookedIn(json);
             log.Info("✅ Loaded and decrypted existing client identity.");
             log.Info("<color=orange>ADS Removed {}", BoolText(identity->AdsRemovedPermanent));
             return identity;
@@ -157,6 +157,7 @@ void ClientIdentityManager::SetAside(const std::string& content) {
 void ClientIdentityManager::SaveIdentity() {
     if (!loaded_) return;
     runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(FileJson(identity_, synced_, booked_)));
+    bookedOnDisk_ = booked_;
     runtime_.log.Info("✅ Encrypted and saved client identity locally.");
 }
 
@@ -183,6 +184,8 @@ void ClientIdentityManager::updateStats(Component*, const std::any& data) {
     const GameModel& game = **model;
     if (IsGameBooked(game.SettlementId)) {
         runtime_.log.Info("ClientIdentityManager.updateStats: the game {} is recorded already.", game.SettlementId);
+        // The write that recorded it may have failed.
+        if (!IsGameRecorded(game.SettlementId)) SaveIdentity();
         return;
     }
     const bool learning = game.Player.PlayerLevel == kLevelLearn;
@@ -201,10 +204,22 @@ void ClientIdentityManager::updateStats(Component*, const std::any& data) {
     SaveIdentity();
 }
 
-bool ClientIdentityManager::IsGameBooked(const std::string& settlementId) const {
+namespace {
+
+bool Holds(const BookedGames& booked, const std::string& settlementId) {
     if (settlementId.empty()) return false;
-    if (settlementId == booked_.last) return true;
-    return std::ranges::any_of(booked_.byLevel, [&](const auto& entry) { return entry.second == settlementId; });
+    if (settlementId == booked.last) return true;
+    return std::ranges::any_of(booked.byLevel, [&](const auto& entry) { return entry.second == settlementId; });
+}
+
+}  // namespace
+
+bool ClientIdentityManager::IsGameBooked(const std::string& settlementId) const {
+    return Holds(booked_, settlementId);
+}
+
+bool ClientIdentityManager::IsGameRecorded(const std::string& settlementId) const {
+    return Holds(bookedOnDisk_, settlementId);
 }
 
 }  // namespace vantor

@@ -79,8 +79,10 @@ public:
     // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games add no statistics.
     // A game whose `SettlementId` the profile has recorded before changes nothing.
     void updateStats(Component* sender, const std::any& data);
-    // The file keeps the id of the last game recorded at each level, in the same write as what it recorded.
+    // The file keeps the id of the last game recorded at each level, in the same write as what it recorded. A game is
+    // booked once the profile counts it, and recorded once that has been written to the file.
     bool IsGameBooked(const std::string& settlementId) const;
+    bool IsGameRecorded(const std::string& settlementId) const;
 
 private:
     std::optional<ClientIdentity> ReadFile();
@@ -92,6 +94,7 @@ private:
     ClientIdentity identity_;
     std::optional<SyncedProfile> synced_;
     BookedGames booked_;
+    BookedGames bookedOnDisk_;
     bool loaded_ = false;
 };
 

@@ -278,12 +278,13 @@ TEST(AccountJourney, AGameBookedAfterAMergeAddsWhatItEarnedToTheRatingAsItStands
     int earned = 0;
     bool won = false;
     int bet = 0;
-    PlayAGameKilledAtItsEnd(world, phone, "Hard", {ClientIdentityManager::IdentityFileName}, std::nullopt, [&] {
-        const GameModel& model = phone.app().model;
-        earned = model.Player.lastELOChange;
-        won = model.PlayerWonLastGame == GameModel::WonState::Won;
-        bet = model.Player.BetGold;
-    });
+    PlayAGameKilledAtItsEnd(world, phone, "Hard", FileChange{ClientIdentityManager::IdentityFileName}, std::nullopt,
+                            [&] {
+                                const GameModel& model = phone.app().model;
+                                earned = model.Player.lastELOChange;
+                                won = model.PlayerWonLastGame == GameModel::WonState::Won;
+                                bet = model.Player.BetGold;
+                            });
     Player& tablet = TabletOf(world, phone);
     FinishAtHard(world, tablet, 772, false);
     tablet.Quit();

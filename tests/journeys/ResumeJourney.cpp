@@ -146,7 +146,7 @@ TEST(ResumeJourney, AGameBookedBeforeAKillIsNeverBookedAgainThoughAnotherLevelIs
     Player& anna = world.AddPlayer();
     ReachMenu(anna);
     HardBooking booked;
-    PlayAGameKilledAtItsEnd(world, anna, "Hard", {"game_state_level_8.json", 2}, std::nullopt,
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{"game_state_level_8.json", 2}, std::nullopt,
                             [&] { booked = AsBooked(anna, 2); });
     ASSERT_TRUE(anna.files.Exists("game_state_level_8.json"));
     anna.Launch();
@@ -169,8 +169,8 @@ TEST(ResumeJourney, AFinishedGameWhoseSaveCannotBeWrittenIsBookedOnceAndThePlaye
     ReachMenu(anna);
     HardBooking booked;
     std::string told;
-    PlayAGameKilledAtItsEnd(world, anna, "Hard", {"game_state_level_8.json", 2}, FileChange{"game_state_level_8.json"},
-                            [&] {
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{"game_state_level_8.json", 2},
+                            FileChange{"game_state_level_8.json"}, [&] {
                                 booked = AsBooked(anna, 1);
                                 if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
                             });
@@ -181,6 +181,30 @@ TEST(ResumeJourney, AFinishedGameWhoseSaveCannotBeWrittenIsBookedOnceAndThePlaye
     ExpectBookedOnce(world, anna, booked);
 }
 
+// The profile cannot be written as the game ends, as on a full disk, and the game is killed after it. The save,
+// which holds the game, stays for the next start, and the player is told.
+TEST(ResumeJourney, AFinishedGameWhoseProfileCannotBeWrittenKeepsItsSaveAndIsBookedOnce) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    HardBooking booked;
+    std::string told;
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", std::nullopt, FileChange{ClientIdentityManager::IdentityFileName},
+                            [&] {
+                                booked = AsBooked(anna, 1);
+                                if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
+                            });
+    EXPECT_TRUE(Contains(told, anna.files.PathOf(ClientIdentityManager::IdentityFileName))) << told;
+    anna.Launch();
+    ReachMenu(anna);
+    ChooseHardAgain(world, anna);
+    if (anna.app().game.gameController->State() == GameModel::GameProgessionState::wonGame) {
+        AwaitTheEnd(world, anna);
+        CloseGameEndWindows(world, anna);
+    }
+    ExpectBookedOnce(world, anna, booked);
+}
+
 // Killed after the finished save and before the profile: the game is booked at the next choice of Hard, though the
 // player asks for a new game there, and its bet is paid once.
 TEST(ResumeJourney, AFinishedGameNotYetBookedIsBookedWhenItsLevelIsChosenAgainAndNeverThrownAway) {
@@ -188,7 +212,7 @@ TEST(ResumeJourney, AFinishedGameNotYetBookedIsBookedWhenItsLevelIsChosenAgainAn
     Player& anna = world.AddPlayer();
     ReachMenu(anna);
     HardBooking booked;
-    PlayAGameKilledAtItsEnd(world, anna, "Hard", {ClientIdentityManager::IdentityFileName}, std::nullopt,
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{ClientIdentityManager::IdentityFileName}, std::nullopt,
                             [&] { booked = AsBooked(anna, 1); });
     anna.Launch();
     ReachMenu(anna);

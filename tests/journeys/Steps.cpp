@@ -88,8 +88,9 @@ void PlayByItself(Player& player, bool on) {
     if (model.FASTPLAY != on) player->Tap("chkFastPlay");
 }
 
-void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& level, const FileChange& killAt,
-                             const std::optional<FileChange>& failAt, const std::function<void()>& beforeTheKill) {
+void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& level,
+                             const std::optional<FileChange>& killAt, const std::optional<FileChange>& failAt,
+                             const std::function<void()>& beforeTheKill) {
     const GameController& match = *player.app().game.gameController;
     std::map<std::string, int> seen;
     std::optional<std::map<std::string, std::string>> left;
@@ -99,7 +100,7 @@ void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& le
         if (failAt && name == failAt->name && nth == failAt->nth) {
             throw FileError("Cannot write " + player.files.PathOf(name) + ": No space left on device");
         }
-        if (name != killAt.name || nth != killAt.nth) return;
+        if (!killAt || name != killAt->name || nth != killAt->nth) return;
         left = player.files.contents;
         player.link().conditions().silent = true;
     };
@@ -107,7 +108,8 @@ void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& le
     PlaceBet(player, level);
     AwaitTheEnd(world, player);
     player.files.beforeChange = nullptr;
-    ASSERT_TRUE(left) << killAt.name << " did not change " << killAt.nth << " times at the game's end";
+    if (!killAt) left = player.files.contents;
+    ASSERT_TRUE(left) << killAt->name << " did not change " << killAt->nth << " times at the game's end";
     if (beforeTheKill) beforeTheKill();
     player.Kill();
     player.files.contents = *left;

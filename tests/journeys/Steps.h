@@ -39,9 +39,10 @@ struct FileChange {
 };
 
 // Plays a game at `level` by itself to its end. At `killAt` the game is killed: the files stay as they were before
-// that change, and nothing sent from then on arrives. `failAt` fails as a full disk does, and the game goes on.
-// `beforeTheKill` sees the game as it ended.
-void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& level, const FileChange& killAt,
+// that change, and nothing sent from then on arrives; without it, the game is killed once the match is over.
+// `failAt` fails as a full disk does, and the game goes on. `beforeTheKill` sees the game as it ended.
+void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& level,
+                             const std::optional<FileChange>& killAt,
                              const std::optional<FileChange>& failAt = std::nullopt,
                              const std::function<void()>& beforeTheKill = {});
 

@@ -15,8 +15,13 @@ void BuildMatch(App& app) {
     app.game.gameController =
         &app.scene.AddObject("GameController")
              .Add<GameController>(app.model, *app.game.dealer, app.identity.Identity(), app.channels);
-    app.game.gameController->ports.gameBooked = [&identity = app.identity](const std::string& settlementId) {
+    MatchPorts& ports = app.game.gameController->ports;
+    ports.gameBooked = [&identity = app.identity](const std::string& settlementId) {
         return identity.IsGameBooked(settlementId);
+    };
+    ports.unrecordedIn = [&identity = app.identity, &files = app.runtime.files](const std::string& settlementId) {
+        return identity.IsGameRecorded(settlementId) ? std::string()
+                                                     : files.PathOf(ClientIdentityManager::IdentityFileName);
     };
 }
 

@@ -49,7 +49,10 @@ std::optional<LocalGameStateSaveData> AutoSave::TryAutoRestoreLocalGameState() {
     }
     log.Info("[LocalGameStateRestoreService] Local save found. Level={}", level);
     snapshot_ = LoadValidSave(level);
-    if (snapshot_ && match_.ports.gameBooked(snapshot_->settlementId)) {
+    const auto recorded = [this](const std::string& id) {
+        return match_.ports.gameBooked(id) && match_.ports.unrecordedIn(id).empty();
+    };
+    if (snapshot_ && recorded(snapshot_->settlementId)) {
         log.Info(
             "[LocalGameStateRestoreService] The saved game is booked already. Deleting save. Level={}, "
             "SettlementId={}",
