@@ -59,8 +59,12 @@ Task<> GameLoop::RunGameLoop(bool allowLocalRestore) {
     try {
         initializeGame();
         auto restored = allowLocalRestore ? autoSave_.TryAutoRestoreLocalGameState() : std::nullopt;
+        completingBooking_ = restored && match_.state == State::wonGame;
+        // The id goes into every save of the game, so that a save found after a kill tells whether it was booked. A
+        // game saved by an earlier version has none yet, and has not been booked.
+        if (match_.gm.SettlementId.empty()) match_.gm.SettlementId = NewSettlementId();
         // A finished game's stake was fixed as it ended, and may have been paid since.
-        if (match_.gm.SettlementId.empty()) {
+        if (!completingBooking_) {
             // Another device of the player may have spent the gold since this one last heard of it.
             if (!match_.remoteSeat && match_.ports.refreshGoldBalance) co_await match_.ports.refreshGoldBalance();
             KeepBetWithinBalance();
@@ -179,20 +183,20 @@ Task<> GameLoop::ShuffleInLockstep() {
 
 // The result goes into the save, under the id of its booking, before anything books it. A restart from then on finds
 // a finished game and completes its booking instead of playing it again: the server takes the bet under the same id
-// as a repeat, and a profile that has recorded the game already is left as it is.
+// as a repeat, and a profile that has recorded the game already is left as it is. Where the save cannot be written,
+// the one before it holds the same id, which the profile records with the game.
 void GameLoop::calculateGameWinner() {
     GameModel& gm = match_.gm;
     ClientIdentity& profile = match_.profile;
     Log& log = match_.runtime.log;
-    if (gm.SettlementId.empty()) {
+    if (!completingBooking_) {
         BookGame(gm);
         const int rating = profile.EloForLevel(profile.playerLevel);
         const auto [ratingA, ratingB] = EloRating(log).CalculateNewRatings(
             RatingInputOf(gm.Stats, rating, gm.Opponent.ELO, gm.PlayerWonLastGame == WonState::Won));
         Rerate(gm.Player, rating, ratingA);
         Rerate(gm.Opponent, gm.Opponent.ELO, ratingB);
-        gm.SettlementId = NewSettlementId();
-        autoSave_.SaveLocalGameStateAfterMove();
+        if (!autoSave_.SaveLocalGameStateAfterMove()) match_.ports.gameNotSaved(autoSave_.SavePathOfLevel());
     } else {
         log.Info("[LocalGameStateRestoreService] Completing the booking of a finished game. SettlementId={}",
                  gm.SettlementId);
@@ -205,20 +209,33 @@ void GameLoop::calculateGameWinner() {
     if (match_.ports.gameBooked(gm.SettlementId)) {
         log.Info("The profile has recorded this game already; its rating and gold stay as they are.");
     } else {
-        profile.EloForLevel(profile.playerLevel) = gm.Player.ELO;
+        // What the game earned goes onto the rating as it stands now: since the game ended, a merge may have brought
+        // in another device's games.
+        int& rating = profile.EloForLevel(profile.playerLevel);
+        if (completingBooking_) gm.Player.ELO = SaturateToInt(std::int64_t{rating} + gm.Player.lastELOChange);
+        rating = gm.Player.ELO;
         profile.GoldOwned =
             std::max<std::int64_t>(0, profile.GoldOwned + amount);  // a loss takes at most what there is
     }
     loop().Guarded([&] { match_.ports.settleBet(amount, gm.SettlementId); });
 }
 
-// Once a result is booked, its save must go whatever the listeners do, or resuming would book it a second time.
+// Once a result is booked, its save must go whatever the listeners do, or resuming would book it a second time; it
+// stays only while the profile's file lacks the game, whose id the save holds.
 void GameLoop::Finish() {
     if (phase_ == Phase::ResultBooked) {
         phase_ = Phase::AnnouncingResult;
         loop().Guarded([this] { match_.channels.wonGameEvent.Raise(&match_.controller, &match_.gm); });
         loop().Guarded([this] { match_.channels.wonMatchEvent.Raise(&match_.controller, &match_.gm); });
-        autoSave_.DeleteLocalSaveForCompletedMatch();
+        // Until the profile's file holds the game, its save is all that does: the next start completes the booking.
+        const std::string unrecorded = match_.remoteSeat ? "" : match_.ports.unrecordedIn(match_.gm.SettlementId);
+        if (unrecorded.empty()) {
+            autoSave_.DeleteLocalSaveForCompletedMatch();
+        } else {
+            match_.runtime.log.Warning("The finished game is kept in its save, as {} could not be written.",
+                                       unrecorded);
+            match_.ports.gameNotSaved(unrecorded);
+        }
         match_.dealer.MoveCardsToBaseSlot();
     }
     autoSave_.Detach();

@@ -39,6 +39,8 @@ private:
     RoundLoop& rounds_;
     AutoSave& autoSave_;
     Phase phase_ = Phase::Idle;
+    // The match resumed a finished game, which it only books.
+    bool completingBooking_ = false;
 };
 
 }  // namespace vantor

@@ -23,8 +23,16 @@ struct MatchPorts {
     // often it comes. The profile's `GoldOwned` has already been changed, unless the game was recorded before.
     std::function<void(std::int64_t amount, const std::string& settlementId)> settleBet = [](std::int64_t,
                                                                                              const std::string&) {};
+    // The finished game could not be saved to this file as it was booked. The save before it holds the game's id, so
+    // the game is booked once all the same.
+    std::function<void(const std::string& path)> gameNotSaved = [](const std::string&) {};
     // Whether the profile has recorded the finished game of this id, as it does when it takes `wonGameEvent`.
     std::function<bool(const std::string& settlementId)> gameBooked = [](const std::string&) { return false; };
+    // Whether the profile's file holds that record: until it does, a finished game's save stays for the next start.
+    // Empty when it does, else the file that could not be written.
+    std::function<std::string(const std::string& settlementId)> unrecordedIn = [](const std::string&) {
+        return std::string();
+    };
     // The gold that the bet window offers a stake from, -1 while unknown; a match holds its bet to the same limits.
     // The controller starts it as the profile's `GoldOwned`.
     std::function<std::int64_t()> goldBalance;

@@ -1,6 +1,9 @@
 #include "profile/ClientIdentityManager.h"
 
+#include <algorithm>
+
 #include "base/Json.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "profile/DefaultUsernameGenerator.h"
 #include "profile/ProfileFields.h"
@@ -14,11 +17,26 @@ namespace {
 
 constexpr const char* kSyncedKey = "lastSynced";
 constexpr const char* kBookedKey = "lastBookedGame";
+constexpr const char* kBookedByLevelKey = "bookedGames";
+// One save exists for each level, so one booking for each level is all a save can still stand for. More than this
+// many entries, or an id longer than a settlement's, is no record that this program wrote.
+constexpr std::size_t kMostBookedLevels = 16;
+constexpr std::size_t kLongestBookingId = 64;
 
-std::string BookedIn(const std::string& json) {
+BookedGames BookedIn(const std::string& json) {
     const Json object = ParseJson(json);
-    const auto booked = object.find(kBookedKey);
-    return booked != object.end() && booked->is_string() ? booked->get<std::string>() : "";
+    BookedGames booked;
+    const auto last = object.find(kBookedKey);
+    if (last != object.end() && last->is_string()) booked.last = last->get<std::string>();
+    const auto byLevel = object.find(kBookedByLevelKey);
+    if (byLevel == object.end() || !byLevel->is_object()) return booked;
+    for (auto entry = byLevel->begin(); entry != byLevel->end() && booked.byLevel.size() < kMostBookedLevels; ++entry) {
+        const std::optional<int> level = ParseInt(entry.key());
+        if (!level || !entry->is_string()) continue;
+        std::string id = entry->get<std::string>();
+        if (!id.empty() && id.size() <= kLongestBookingId) booked.byLevel[*level] = std::move(id);
+    }
+    return booked;
 }
 
 // A damaged copy is only a loss of knowledge: the merge then lets the cloud win, as it did before there were copies.
@@ -42,8 +60,8 @@ std::optional<SyncedProfile> SyncedIn(const std::string& json, const Log& log) {
 }
 
 std::string FileJson(const ClientIdentity& identity, const std::optional<SyncedProfile>& synced,
-                     const std::string& lastBookedGame) {
-    if (!synced && lastBookedGame.empty()) return ProfileToJson(identity);
+                     const BookedGames& booked) {
+    if (!synced && booked.last.empty() && booked.byLevel.empty()) return ProfileToJson(identity);
     Json object = ParseJson(ProfileToJson(identity));
     if (synced) {
         const auto copy = [](const ClientIdentity& identity) { return ParseJson(ProfileToJson(identity)); };
@@ -57,7 +75,12 @@ std::string FileJson(const ClientIdentity& identity, const std::optional<SyncedP
         }
         if (!synced->writerId.empty()) record["writerId"] = synced->writerId;
     }
-    if (!lastBookedGame.empty()) object[kBookedKey] = lastBookedGame;
+    // The last game under the key that an earlier version reads, and the game of each level beside it.
+    if (!booked.last.empty()) object[kBookedKey] = booked.last;
+    if (!booked.byLevel.empty()) {
+        Json& byLevel = object[kBookedByLevelKey] = Json::object();
+        for (const auto& [level, id] : booked.byLevel) byLevel[std::to_string(level)] = id;
+    }
     return DumpJson(object);
 }
 
@@ -76,7 +99,7 @@ ClientIdentityManager::ClientIdentityManager(Runtime runtime, const Device& devi
 
 ClientIdentity& ClientIdentityManager::LoadOrCreateIdentity() {
     synced_.reset();
-    lastBookedGame_.clear();
+    booked_ = bookedOnDisk_ = {};
     std::optional<ClientIdentity> stored = ReadFile();
     identity_ = stored ? std::move(*stored) : ClientIdentity::GenerateNew(runtime_, device_);
     loaded_ = true;
@@ -112,7 +135,7 @@ std::optional<ClientIdentity> ClientIdentityManager::ReadFile() {
         const std::string json = SimpleEncryption::Decrypt(content);
         if (auto identity = ProfileFromJson(json)) {
             synced_ = SyncedIn(json, log);
-            lastBookedGame_ = BookedIn(json);
+            booked_ = bookedOnDisk_ = BookedIn(json);
             log.Info("✅ Loaded and decrypted existing client identity.");
             log.Info("<color=orange>ADS Removed {}", BoolText(identity->AdsRemovedPermanent));
             return identity;
@@ -133,7 +156,8 @@ void ClientIdentityManager::SetAside(const std::string& content) {
 
 void ClientIdentityManager::SaveIdentity() {
     if (!loaded_) return;
-    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(FileJson(identity_, synced_, lastBookedGame_)));
+    runtime_.files.Write(IdentityFileName, SimpleEncryption::Encrypt(FileJson(identity_, synced_, booked_)));
+    bookedOnDisk_ = booked_;
     runtime_.log.Info("✅ Encrypted and saved client identity locally.");
 }
 
@@ -160,6 +184,8 @@ void ClientIdentityManager::updateStats(Component*, const std::any& data) {
     const GameModel& game = **model;
     if (IsGameBooked(game.SettlementId)) {
         runtime_.log.Info("ClientIdentityManager.updateStats: the game {} is recorded already.", game.SettlementId);
+        // The write that recorded it may have failed.
+        if (!IsGameRecorded(game.SettlementId)) SaveIdentity();
         return;
     }
     const bool learning = game.Player.PlayerLevel == kLevelLearn;
@@ -171,8 +197,29 @@ void ClientIdentityManager::updateStats(Component*, const std::any& data) {
     }
     // In the same write as the statistics and the rating that the match has set, so that a restart neither loses the
     // game nor records it again.
-    if (!game.SettlementId.empty()) lastBookedGame_ = game.SettlementId;
+    if (!game.SettlementId.empty()) {
+        booked_.last = game.SettlementId;
+        booked_.byLevel[game.Player.PlayerLevel] = game.SettlementId;
+    }
     SaveIdentity();
+}
+
+namespace {
+
+bool Holds(const BookedGames& booked, const std::string& settlementId) {
+    if (settlementId.empty()) return false;
+    if (settlementId == booked.last) return true;
+    return std::ranges::any_of(booked.byLevel, [&](const auto& entry) { return entry.second == settlementId; });
+}
+
+}  // namespace
+
+bool ClientIdentityManager::IsGameBooked(const std::string& settlementId) const {
+    return Holds(booked_, settlementId);
+}
+
+bool ClientIdentityManager::IsGameRecorded(const std::string& settlementId) const {
+    return Holds(bookedOnDisk_, settlementId);
 }
 
 }  // namespace vantor

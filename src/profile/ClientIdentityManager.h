@@ -1,14 +1,15 @@
 // Owns the player's profile: loads or creates it, saves it, and records names and finished games in it.
 //
 // The file is one line in the "ENC:" form. Besides the profile's fields it holds the last synced copy, in the same
-// write, so that the two can never disagree about what the cloud has had, and the id of the last game recorded; a file
-// without them reads as before. A file
+// write, so that the two can never disagree about what the cloud has had, and the ids of the games recorded last at
+// each level; a file without them reads as before. A file
 // that is no profile is replaced by a new one, but only after a copy of it has been set aside. When the disk itself
 // fails, the file is left alone and the game runs on a stand-in.
 #pragma once
 
 #include <any>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,13 @@ struct SyncedProfile {
     std::int64_t unconfirmedRevision = 0;
     // The name under which the server notes this device's writes. Empty until its first upload.
     std::string writerId;
+};
+
+// The games whose booking the profile holds: the last one, as earlier versions kept it, and the last of each level,
+// whose save may still be on the disk after a kill, however many games of other levels have been played since.
+struct BookedGames {
+    std::string last;
+    std::map<int, std::string> byLevel;
 };
 
 class ClientIdentityManager {
@@ -71,10 +79,10 @@ public:
     // Answers the game-won channel, whose data is the finished game's `GameModel*`. Learn games add no statistics.
     // A game whose `SettlementId` the profile has recorded before changes nothing.
     void updateStats(Component* sender, const std::any& data);
-    // The file keeps the id of the last game recorded, in the same write as what it recorded.
-    bool IsGameBooked(const std::string& settlementId) const {
-        return !settlementId.empty() && settlementId == lastBookedGame_;
-    }
+    // The file keeps the id of the last game recorded at each level, in the same write as what it recorded. A game is
+    // booked once the profile counts it, and recorded once that has been written to the file.
+    bool IsGameBooked(const std::string& settlementId) const;
+    bool IsGameRecorded(const std::string& settlementId) const;
 
 private:
     std::optional<ClientIdentity> ReadFile();
@@ -85,7 +93,8 @@ private:
     const Device& device_;
     ClientIdentity identity_;
     std::optional<SyncedProfile> synced_;
-    std::string lastBookedGame_;
+    BookedGames booked_;
+    BookedGames bookedOnDisk_;
     bool loaded_ = false;
 };
 

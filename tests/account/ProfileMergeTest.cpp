@@ -6,6 +6,7 @@
 #include "profile/ClientIdentityManager.h"
 #include "profile/ProfileStatistics.h"
 #include "support/TestRuntime.h"
+#include "wire/messages/PlayerData.h"
 
 namespace vantor {
 namespace {
@@ -104,16 +105,52 @@ TEST_F(ProfileMerge, WithTheLastSyncedCopyNoSideLosesItsProgress) {
     // server's record of arrived writes cannot tell, as for a file of an earlier version, equal values must.
     SyncedProfile unanswered{"player", Profile(R"("StatsWonGames":1)"), Profile(R"("StatsWonGames":2)")};
     EXPECT_EQ(Merge(R"("StatsWonGames":2)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 3);
-    EXPECT_EQ(Merge(R"("StatsWonGames":5)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 7);
+    // The cloud holds more games than were sent: they are taken to include the copy, so the one game since counts on
+    // top; fewer than were sent, and the copy cannot have arrived.
+    EXPECT_EQ(Merge(R"("StatsWonGames":5)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 6);
+    EXPECT_EQ(Merge(R"("StatsWonGames":0)", R"("StatsWonGames":3)", &unanswered).StatsWonGames, 2);
     // Sent over revision 4: the public keys arrived with revision 6, which the record tells. Else the cloud's equal
-    // count is another device's game.
+    // count is another device's game, unless the record cannot tell.
     unanswered.unconfirmedWriteId = "write-1";
     unanswered.unconfirmedRevision = 4;
-    const std::pair<std::optional<std::int64_t>, int> outcomes[] = {{6, 3}, {5, 4}, {std::nullopt, 4}};
-    for (const auto& [produced, count] : outcomes) {
-        const SyncedProfile settled = Settled(unanswered, produced);
+    using Kind = WriteArrival::Kind;
+    const std::pair<WriteArrival, int> outcomes[] = {
+        {{Kind::Arrived, 6}, 3}, {{Kind::Arrived, 5}, 4}, {{Kind::Lost}, 4}, {{Kind::Unknown}, 3}};
+    for (const auto& [arrival, count] : outcomes) {
+        const SyncedProfile settled = Settled(unanswered, arrival);
         EXPECT_EQ(Merge(R"("StatsWonGames":2)", R"("StatsWonGames":3)", &settled).StatsWonGames, count);
     }
+}
+
+// The server keeps a writer's latest writes and the latest writers. A write missing from the record is lost only
+// where the record still reaches back to it; a server without the record tells nothing.
+TEST_F(ProfileMerge, TheRecordOfArrivedWritesTellsOnlyWhatItStillReachesBackTo) {
+    using Kind = WriteArrival::Kind;
+    const auto writes = [](std::int64_t first, std::size_t count) {
+        Json record = Json::object();
+        for (std::size_t index = 0; index < count; ++index) {
+            record["w" + std::to_string(index)] = first + 2 * static_cast<std::int64_t>(index);
+        }
+        return record;
+    };
+    const auto fullOfOthers = [] {
+        Json record = Json::object();
+        for (std::size_t index = 0; index < wire::kWritersKept; ++index) record["other" + std::to_string(index)] = {};
+        return record;
+    };
+    const std::pair<Json, Kind> cases[] = {
+        {Json(), Kind::Unknown},
+        {Json{{"me", {{"mine", 6}}}}, Kind::Arrived},
+        {Json{{"other", {{"w", 6}}}}, Kind::Lost},
+        {Json{{"me", writes(8, 3)}}, Kind::Lost},
+        {Json{{"me", writes(2, wire::kWritesKeptPerWriter)}}, Kind::Lost},
+        {Json{{"me", writes(8, wire::kWritesKeptPerWriter)}}, Kind::Unknown},
+        {fullOfOthers(), Kind::Unknown},
+    };
+    for (const auto& [record, kind] : cases) {
+        EXPECT_EQ(ArrivalOf(record, "me", "mine", 4).kind, kind) << record.dump();
+    }
+    EXPECT_EQ(ArrivalOf(Json{{"me", {{"mine", 6}}}}, "me", "mine", 4).produced, 6);
 }
 
 // A stale device's loss on top of the other's games: each history goes on from the cloud's and ends at the merged

@@ -2,21 +2,17 @@
 
 #include "account/PlayerAuthenticator.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "journeys/Steps.h"
 #include "match/GameController.h"
+#include "profile/ClientIdentityManager.h"
 #include "rules/GameModel.h"
+#include "server/core/ServiceContext.h"
 #include "wire/Envelope.h"
 #include "wire/messages/PlayerData.h"
 
 namespace vantor::test {
 namespace {
-
-Json CloudOf(World& world, Player& player) {
-    const Task<Json> task = player.app().services.cloudSave.LoadAllAsync(cloud::AccessClass::Public);
-    task.Observe();
-    EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 60));
-    return task.Result();
-}
 
 // The player lets the game play itself, fast, as a tester would.
 void PlayAHardGameByItself(World& world, Player& player) {
@@ -123,7 +119,7 @@ TEST(AccountJourney, ADeviceWithAStaleProfileNeverUploadsOverAnotherDevicesWin) 
 // A second device of the player who plays on `phone`, signed in as they are. One sign-in holds one connection, so the
 // devices run in turn: the phone stops, and the tablet starts and syncs.
 Player& TabletOf(World& world, Player& phone) {
-    phone.Quit();
+    if (phone.IsRunning()) phone.Quit();
     Player& tablet = world.AddDevice();
     for (const auto& [name, content] : phone.files.contents) {
         if (name.starts_with("tokens/")) tablet.files.contents[name] = content;
@@ -185,34 +181,130 @@ TEST(AccountJourney, AGameOnEachDeviceCountsTwiceThoughBothReachTheSameValues) {
 
 // The tablet's win reaches the server, but the answer is lost and the tablet dies; the phone then plays on top of
 // it. At its next start the tablet finds that its upload arrived, and its win counts once.
-TEST(AccountJourney, AnUploadWhoseAnswerWasLostCountsOnceThoughAnotherDeviceWroteSince) {
-    World world;
-    Player& phone = FirstDevice(world);
-    Player& tablet = TabletOf(world, phone);
-
+// The device wins at Hard, and its upload reaches the server, but the answer is lost and the device dies. Returns
+// the id of that write.
+std::string WinWithoutAnAnswer(World& world, Player& device) {
     bool sentPublicKeys = false;
-    wire::MemoryLink::Conditions& network = tablet.link().conditions();
+    wire::MemoryLink::Conditions& network = device.link().conditions();
     network.delaySeconds = 1;
     network.intercept = [&](const std::string& text) -> std::optional<std::string> {
         const wire::Request request = wire::DecodeRequest(text);
         sentPublicKeys |= request.op == wire::SaveItems::kName && request.args.value("access", -1) == 1;
         return std::nullopt;
     };
-    FinishAtHard(world, tablet, 793, true, 0);
+    FinishAtHard(world, device, 793, true, 0);
     EXPECT_TRUE(world.RunUntil([&] { return sentPublicKeys; }, 30));
     // There, and halfway back.
     world.RunFor(1.5);
-    tablet.Kill();
+    const std::string writeId = device.app().identity.LastSynced().value().unconfirmedWriteId;
+    device.Kill();
+    device.network = {};
+    return writeId;
+}
+
+// The server's record of arrived writes, as the cloud save holds it.
+std::string RecordOfWrites(World& world) {
+    return world.Server()
+        ->context()
+        .database.FindText("SELECT value FROM saves WHERE key = ?", wire::kCloudSaveWritersKey)
+        .value_or("");
+}
+
+TEST(AccountJourney, AnUploadWhoseAnswerWasLostCountsOnceThoughAnotherDeviceWroteSince) {
+    World world;
+    Player& phone = FirstDevice(world);
+    Player& tablet = TabletOf(world, phone);
+    WinWithoutAnAnswer(world, tablet);
 
     StartAgain(world, phone);
     EXPECT_EQ(phone.app().identity.Identity().StatsHardWonGames, 1);
     FinishAtHard(world, phone, 788, false);
     phone.Quit();
     const auto playedOnEach = std::tuple(1, 1, 1, 1, 788, std::string("777,793,788"));
-    tablet.network = {};
     StartAgain(world, tablet);
     EXPECT_EQ(HardGames(tablet.app().identity.Identity()), playedOnEach);
     EXPECT_EQ(CloudOf(world, tablet).at("StatsHardWonGames"), 1);
+}
+
+// As above, against a server that keeps no record of arrived writes, as an earlier version does not: the cloud holds
+// what the tablet sent, and its win counts once.
+TEST(AccountJourney, AnUploadWhoseAnswerWasLostCountsOnceWhereTheServerKeepsNoRecordOfWrites) {
+    World world;
+    Player& phone = FirstDevice(world);
+    Player& tablet = TabletOf(world, phone);
+    WinWithoutAnAnswer(world, tablet);
+    world.Server()->context().database.Execute("DELETE FROM saves WHERE key = ?", wire::kCloudSaveWritersKey);
+
+    StartAgain(world, tablet);
+    EXPECT_EQ(HardGames(tablet.app().identity.Identity()), std::tuple(1, 0, 1, 0, 793, std::string("777,793")));
+    EXPECT_EQ(CloudOf(world, tablet).at("StatsHardWonGames"), 1);
+}
+
+// A copy of the phone's data folder, restored on a second machine, writes under the phone's writer id. The phone's win
+// arrives without an answer, and the copy then plays so many games that the server's record of the writer no longer
+// reaches back to the phone's write. The phone's win still counts once, on the phone and in the cloud.
+TEST(AccountJourney, AnUnansweredUploadCountsOnceThoughACopiedInstallationWroteItOutOfTheRecord) {
+    World world;
+    Player& phone = FirstDevice(world);
+    phone.Quit();
+    Player& copy = world.AddDevice();
+    copy.files.contents = phone.files.contents;
+    phone.Launch();
+    world.RunFor(5);
+    const std::string write = WinWithoutAnAnswer(world, phone);
+    ASSERT_TRUE(Contains(RecordOfWrites(world), write));
+
+    copy.Launch();
+    ReachMenu(copy);
+    world.RunFor(5);
+    for (int game = 1; game <= 12 && Contains(RecordOfWrites(world), write); ++game) {
+        FinishAtHard(world, copy, 793 + game, true);
+    }
+    ASSERT_FALSE(Contains(RecordOfWrites(world), write));
+    const auto played = HardGames(copy.app().identity.Identity());
+    copy.Quit();
+
+    StartAgain(world, phone);
+    EXPECT_EQ(HardGames(phone.app().identity.Identity()), played);
+    EXPECT_EQ(CloudOf(world, phone).at("StatsHardWonGames"), std::get<0>(played));
+}
+
+// The phone is killed after its Hard game's finished save and before its profile, and the tablet loses a game at
+// Hard meanwhile. The phone's next start takes the tablet's rating from the cloud; its own game, booked when Hard is
+// chosen, then adds what it earned to that rating.
+TEST(AccountJourney, AGameBookedAfterAMergeAddsWhatItEarnedToTheRatingAsItStandsThen) {
+    World world;
+    Player& phone = FirstDevice(world);
+    int earned = 0;
+    bool won = false;
+    int bet = 0;
+    PlayAGameKilledAtItsEnd(world, phone, "Hard", FileChange{ClientIdentityManager::IdentityFileName}, std::nullopt,
+                            [&] {
+                                const GameModel& model = phone.app().model;
+                                earned = model.Player.lastELOChange;
+                                won = model.PlayerWonLastGame == GameModel::WonState::Won;
+                                bet = model.Player.BetGold;
+                            });
+    Player& tablet = TabletOf(world, phone);
+    FinishAtHard(world, tablet, 772, false);
+    tablet.Quit();
+
+    StartAgain(world, phone);
+    ReachMenu(phone);
+    EXPECT_EQ(phone.app().identity.Identity().ELO_Hard, 772);
+    PlaceBet(phone, "Hard");
+    AwaitTheEnd(world, phone);
+    CloseGameEndWindows(world, phone);
+    world.RunFor(5);
+
+    const int rating = 772 + earned;
+    const auto bothGames =
+        std::tuple(won ? 1 : 0, won ? 1 : 2, won ? 1 : 0, won ? 1 : 2, rating, "777,772," + std::to_string(rating));
+    EXPECT_EQ(HardGames(phone.app().identity.Identity()), bothGames);
+    const Json cloud = CloudOf(world, phone);
+    EXPECT_EQ(cloud.at("ELO_Hard"), rating);
+    EXPECT_EQ(cloud.at("EloHistoryHard"), std::get<5>(bothGames));
+    EXPECT_EQ(ServerGold(world, phone), 777 + (won ? bet : -bet));
 }
 
 // The name and the game reach the cloud through their channels, and come back from it at the next start.

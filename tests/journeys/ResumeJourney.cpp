@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "journeys/Steps.h"
 #include "match/GameController.h"
+#include "profile/ClientIdentityManager.h"
 
 namespace vantor::test {
 namespace {
@@ -86,6 +88,142 @@ TEST(ResumeJourney, AResumedExtremeMoveIsTimedFromTheMomentTheTableIsInView) {
     EXPECT_FALSE(match.AwaitedMove());  // the move has its card
     anna->Wait(1);
     EXPECT_EQ(anna.app().model.Stats.TimeUpFails, 0);
+}
+
+// How a finished game at Hard stands on the device, on the server and in the cloud.
+struct HardBooking {
+    int games = 0;
+    int overall = 0;
+    int rating = 0;
+    std::string history;
+    std::int64_t gold = 0;
+
+    bool operator==(const HardBooking&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const HardBooking& booking) {
+    return out << booking.games << " Hard games of " << booking.overall << ", " << booking.rating << " \""
+               << booking.history << "\", gold " << booking.gold;
+}
+
+HardBooking OnTheDevice(Player& player) {
+    const ClientIdentity& profile = player.app().identity.Identity();
+    return {profile.StatsHardWonGames + profile.StatsHardLostGames, profile.StatsWonGames + profile.StatsLostGames,
+            profile.ELO_Hard, profile.EloHistoryHard, profile.GoldOwned};
+}
+
+// The device, the server and the cloud agree with what the game booked.
+void ExpectBookedOnce(World& world, Player& player, const HardBooking& booked) {
+    world.RunFor(5);
+    EXPECT_EQ(OnTheDevice(player), booked);
+    EXPECT_EQ(ServerGold(world, player), booked.gold);
+    const Json cloud = CloudOf(world, player);
+    EXPECT_EQ(cloud.value("StatsHardWonGames", 0) + cloud.value("StatsHardLostGames", 0), booked.games);
+    EXPECT_EQ(cloud.value("EloHistoryHard", ""), booked.history);
+}
+
+// The Hard game of a player who starts with 777 gold, as its end booked it.
+HardBooking AsBooked(const Player& player, int overall) {
+    const GameModel& model = player.app().model;
+    const bool won = model.PlayerWonLastGame == GameModel::WonState::Won;
+    return {1, overall, model.Player.ELO, "777," + std::to_string(model.Player.ELO),
+            777 + (won ? model.Player.BetGold : -model.Player.BetGold)};
+}
+
+// The player chooses Hard again, and resumes whatever is offered.
+void ChooseHardAgain(World& world, Player& player) {
+    PlayByItself(player, false);
+    PlaceBet(player, "Hard");
+    if (!player->Visible("ResumeWindow/OnResumeClicked")) return;
+    player->Tap("ResumeWindow/OnResumeClicked");
+    AwaitTheEnd(world, player);
+}
+
+// A kill while the finished save is deleted leaves a save whose game is booked. A Normal game comes between, and then
+// Hard is chosen again: the save is no game to resume.
+TEST(ResumeJourney, AGameBookedBeforeAKillIsNeverBookedAgainThoughAnotherLevelIsPlayedBetween) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    HardBooking booked;
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{"game_state_level_8.json", 2}, std::nullopt,
+                            [&] { booked = AsBooked(anna, 2); });
+    ASSERT_TRUE(anna.files.Exists("game_state_level_8.json"));
+    anna.Launch();
+    ReachMenu(anna);
+    PlayByItself(anna, true);
+    PlaceBet(anna, "Normal");
+    AwaitTheEnd(world, anna);
+    CloseGameEndWindows(world, anna);
+    booked.gold = ServerGold(world, anna);
+
+    ChooseHardAgain(world, anna);
+    ExpectBookedOnce(world, anna, booked);
+}
+
+// The finished save cannot replace the one before it, as on a full disk, and the game is killed as that one is
+// deleted. The player is told, and the next start finds the save of the move before: booked under the same id.
+TEST(ResumeJourney, AFinishedGameWhoseSaveCannotBeWrittenIsBookedOnceAndThePlayerIsTold) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    HardBooking booked;
+    std::string told;
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{"game_state_level_8.json", 2},
+                            FileChange{"game_state_level_8.json"}, [&] {
+                                booked = AsBooked(anna, 1);
+                                if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
+                            });
+    EXPECT_TRUE(Contains(told, "could not be saved to " + anna.files.PathOf("game_state_level_8.json"))) << told;
+    anna.Launch();
+    ReachMenu(anna);
+    ChooseHardAgain(world, anna);
+    ExpectBookedOnce(world, anna, booked);
+}
+
+// The profile cannot be written as the game ends, as on a full disk, and the game is killed after it. The save,
+// which holds the game, stays for the next start, and the player is told.
+TEST(ResumeJourney, AFinishedGameWhoseProfileCannotBeWrittenKeepsItsSaveAndIsBookedOnce) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    HardBooking booked;
+    std::string told;
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", std::nullopt, FileChange{ClientIdentityManager::IdentityFileName},
+                            [&] {
+                                booked = AsBooked(anna, 1);
+                                if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
+                            });
+    EXPECT_TRUE(Contains(told, anna.files.PathOf(ClientIdentityManager::IdentityFileName))) << told;
+    anna.Launch();
+    ReachMenu(anna);
+    ChooseHardAgain(world, anna);
+    if (anna.app().game.gameController->State() == GameModel::GameProgessionState::wonGame) {
+        AwaitTheEnd(world, anna);
+        CloseGameEndWindows(world, anna);
+    }
+    ExpectBookedOnce(world, anna, booked);
+}
+
+// Killed after the finished save and before the profile: the game is booked at the next choice of Hard, though the
+// player asks for a new game there, and its bet is paid once.
+TEST(ResumeJourney, AFinishedGameNotYetBookedIsBookedWhenItsLevelIsChosenAgainAndNeverThrownAway) {
+    World world;
+    Player& anna = world.AddPlayer();
+    ReachMenu(anna);
+    HardBooking booked;
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{ClientIdentityManager::IdentityFileName}, std::nullopt,
+                            [&] { booked = AsBooked(anna, 1); });
+    anna.Launch();
+    ReachMenu(anna);
+    EXPECT_EQ(OnTheDevice(anna).games, 0);
+    PlayByItself(anna, true);
+    PlaceBet(anna, "Hard");
+    if (anna->Visible("ResumeWindow/OnNewGameClicked")) anna->Tap("ResumeWindow/OnNewGameClicked");
+    AwaitTheEnd(world, anna);
+    CloseGameEndWindows(world, anna);
+    EXPECT_FALSE(anna.files.Exists("game_state_level_8.json"));
+    ExpectBookedOnce(world, anna, booked);
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ T Await(World& world, const Task<T>& task) {
     return task.Result();
 }
 
-std::int64_t ServerGold(World& world, Player& player) {
-    for (const auto& balance : Await(world, player.app().services.economy.GetBalancesAsync())) {
-        if (balance.currencyId == "GOLD") return balance.balance;
-    }
-    return -1;
-}
-
 int ServerCount(World& world, Player& player, const std::string& item) {
     return static_cast<int>(Await(world, player.app().services.economy.GetInventoryAsync(item, 100)).items.size());
 }
@@ -71,14 +64,6 @@ void WinAndLoseABet(World& world, Player& player) {
     CloseGameEndWindows(world, player);
     player->Tap("chkSelfPlay");
     player->Tap("chkFastPlay");
-}
-
-// The game and its ads run on until the match is over.
-void AwaitTheEnd(World& world, Player& player) {
-    const GameController& match = *player.app().game.gameController;
-    const auto endsOrShowsAd = [&] { return !match.IsMatchRunning() || player->Visible("Interstitial/Close"); };
-    while (world.RunUntil(endsOrShowsAd) && match.IsMatchRunning()) player->Tap("Interstitial/Close");
-    if (player->Visible("Interstitial/Close")) player->Tap("Interstitial/Close");
 }
 
 // The bet that the window shows at its maximum.
@@ -296,8 +281,9 @@ Booking PlayAGameKilledAtItsEnd(int killAt) {
         anna.Launch();
         ReachMenu(anna);
         if (anna.files.Exists("game_state_level_4.json")) {
+            // A game played to its end is completed at once, and only one still to be played is offered.
             PlaceBet(anna, "Normal");
-            anna->Tap("ResumeWindow/OnResumeClicked");
+            if (anna->Visible("ResumeWindow/OnResumeClicked")) anna->Tap("ResumeWindow/OnResumeClicked");
             AwaitTheEnd(world, anna);
         }
         EXPECT_FALSE(anna.files.Exists("game_state_level_4.json"));

@@ -1,8 +1,22 @@
 #include "journeys/Steps.h"
 
+#include <gtest/gtest.h>
+
+#include <map>
+
 #include "match/GameController.h"
 
 namespace vantor::test {
+
+std::int64_t ServerGold(World& world, Player& player) {
+    const auto task = player.app().services.economy.GetBalancesAsync();
+    task.Observe();
+    EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 60));
+    for (const auto& balance : task.Result()) {
+        if (balance.currencyId == "GOLD") return balance.balance;
+    }
+    return -1;
+}
 
 void ReachMenu(Player& player, const std::string& name) {
     player->Until("btnStartGame");
@@ -52,6 +66,54 @@ void MakeMove(Player& player) {
 
 void PlayToTheEnd(World& world, Player& player) {
     while (AwaitMyMove(world, player)) MakeMove(player);
+}
+
+void AwaitTheEnd(World& world, Player& player) {
+    const GameController& match = *player.app().game.gameController;
+    const auto endsOrShowsAd = [&] { return !match.IsMatchRunning() || player->Visible("Interstitial/Close"); };
+    while (world.RunUntil(endsOrShowsAd) && match.IsMatchRunning()) player->Tap("Interstitial/Close");
+    if (player->Visible("Interstitial/Close")) player->Tap("Interstitial/Close");
+}
+
+Json CloudOf(World& world, Player& player) {
+    const Task<Json> task = player.app().services.cloudSave.LoadAllAsync(cloud::AccessClass::Public);
+    task.Observe();
+    EXPECT_TRUE(world.RunUntil([&] { return task.IsDone(); }, 60));
+    return task.Result();
+}
+
+void PlayByItself(Player& player, bool on) {
+    const GameModel& model = player.app().model;
+    if (model.SELFPLAY != on) player->Tap("chkSelfPlay");
+    if (model.FASTPLAY != on) player->Tap("chkFastPlay");
+}
+
+void PlayAGameKilledAtItsEnd(World& world, Player& player, const std::string& level,
+                             const std::optional<FileChange>& killAt, const std::optional<FileChange>& failAt,
+                             const std::function<void()>& beforeTheKill) {
+    const GameController& match = *player.app().game.gameController;
+    std::map<std::string, int> seen;
+    std::optional<std::map<std::string, std::string>> left;
+    player.files.beforeChange = [&](const std::string& name) {
+        if (left || match.State() != GameModel::GameProgessionState::wonGame || !match.IsMatchRunning()) return;
+        const int nth = ++seen[name];
+        if (failAt && name == failAt->name && nth == failAt->nth) {
+            throw FileError("Cannot write " + player.files.PathOf(name) + ": No space left on device");
+        }
+        if (!killAt || name != killAt->name || nth != killAt->nth) return;
+        left = player.files.contents;
+        player.link().conditions().silent = true;
+    };
+    PlayByItself(player, true);
+    PlaceBet(player, level);
+    AwaitTheEnd(world, player);
+    player.files.beforeChange = nullptr;
+    if (!killAt) left = player.files.contents;
+    ASSERT_TRUE(left) << killAt->name << " did not change " << killAt->nth << " times at the game's end";
+    if (beforeTheKill) beforeTheKill();
+    player.Kill();
+    player.files.contents = *left;
+    player.network = {};
 }
 
 }  // namespace vantor::test

@@ -173,8 +173,10 @@ TEST_F(SavedGame, AZoomAtAnyMomentChangesOnlyTheCameraFields) {
 TEST_F(SavedGame, TheFileKeepsItsFormat) {
     MidTrickSave();
     const Json json = ParseJson(SaveFile(kLevelNormal));
-    EXPECT_EQ(json.size(), 50u);
+    // The fields of the format, and the id under which the game will be booked, which it has from its start.
+    EXPECT_EQ(json.size(), 51u);
     EXPECT_EQ(json.begin().key(), "schemaVersion");
+    EXPECT_EQ(json["settlementId"].get<std::string>().size(), 32u);
     EXPECT_EQ(json["currentGameProgressionState"], "playing");
     EXPECT_EQ(json["cameraZoomLevelName"], "3");
     EXPECT_EQ(json["opponent"]["elo"], 1554);
@@ -207,13 +209,17 @@ TEST_F(SavedGame, TheFirstFailingCheckNamesTheDefect) {
         {"Too many table cards: 9.", [](Save& s) { MoveTop(s.drawPile, s.tableCards, 6); }},
         {"Table has 3 cards but no trick owner is set.", [](Save& s) { s.opponent->isTrickOwner = false; }},
         {"Too many hand cards. Player=5, Opponent=2.", [](Save& s) { MoveTop(s.drawPile, s.playerHand, 2); }},
-        {"The saved game is already over.", [](Save& s) { s.currentGameProgressionStateValue = 11; }},
+        {"The saved game is already over.",
+         [](Save& s) {
+             s.currentGameProgressionStateValue = 11;
+             s.settlementId.clear();
+         }},
         {"The finished game's result contradicts its game points.",
          [](Save& s) {
              s.currentGameProgressionStateValue = 11;
              s.settlementId = "a";
          }},
-        {"A game in progress carries a settlement id.", [](Save& s) { s.settlementId = "a"; }},
+        {"The settlement id is too long.", [](Save& s) { s.settlementId = std::string(65, 'a'); }},
         {"Player level 9", [](Save& s) { s.player->playerLevel = 9; }},
         {"Invalid bet", [](Save& s) { s.player->betGold = -5; }},
         {"Counter value", [](Save& s) { s.statistics->wonTricks = INT32_MAX; }},

@@ -69,6 +69,18 @@ TEST_F(RecordedGame, AGameIsRecordedOnceUnderItsIdAlsoAfterARestart) {
     game.SettlementId = "second";
     restarted.updateStats(nullptr, &game);
     EXPECT_EQ(ClientIdentityManager(runtime, device).Identity().StatsNormalWonGames, 2);
+
+    // The save of each level may outlive games of other levels: each level's last game stays known as booked.
+    GameModel hard = game;
+    hard.Player.PlayerLevel = 8;
+    hard.SettlementId = "hard";
+    restarted.updateStats(nullptr, &hard);
+    game.SettlementId = "third";
+    restarted.updateStats(nullptr, &game);
+    const ClientIdentityManager later{runtime, device};
+    EXPECT_TRUE(later.IsGameBooked("hard"));
+    EXPECT_TRUE(later.IsGameBooked("third"));
+    EXPECT_FALSE(later.IsGameBooked("second"));
 }
 
 TEST_F(RecordedGame, TheTotalHistoryRoundsTiesToEven) {

@@ -25,16 +25,6 @@ struct Counted {
     std::shared_ptr<int> count;
 };
 
-// The revision that the write produced, as the server noted it. None when it never arrived.
-std::optional<std::int64_t> ProducedBy(const Json& writers, const std::string& writerId, const std::string& writeId) {
-    if (!writers.is_object() || writerId.empty()) return std::nullopt;
-    const auto writes = writers.find(writerId);
-    if (writes == writers.end() || !writes->is_object()) return std::nullopt;
-    const auto produced = writes->find(writeId);
-    if (produced == writes->end() || !produced->is_number_integer()) return std::nullopt;
-    return produced->get<std::int64_t>();
-}
-
 }  // namespace
 
 CloudSaveSync::CloudSaveSync(cloud::Services& services, ClientIdentityManager& profile, ServiceNameKeeper& name,
@@ -80,7 +70,8 @@ Task<Json> CloudSaveSync::LoadAllClientIdentityCloudDataAsync() {
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Public), items, "Public", log);
     MergeCloudDataInto(co_await services_.cloudSave.LoadAllAsync(AccessClass::Protected), items, "Protected", log);
     const Json revision = items.value(wire::kCloudSaveRevisionKey, Json(0));
-    Json writers = items.value(wire::kCloudSaveWritersKey, Json::object());
+    // A server of an earlier version keeps no record of arrived writes: null, which tells nothing.
+    Json writers = items.value(wire::kCloudSaveWritersKey, Json());
     items.erase(wire::kCloudSaveRevisionKey);
     items.erase(wire::kCloudSaveWritersKey);
     known_ = Known{playerId, revision.is_number_integer() ? revision.get<std::int64_t>() : 0, std::move(writers)};
@@ -93,8 +84,9 @@ Task<bool> CloudSaveSync::MergeIdentitiesSmart(Json items) {
     // may have reached the same values with a game of its own.
     std::optional<SyncedProfile> before;
     if (const SyncedProfile* synced = SyncedForThisPlayer()) {
-        const Json writers = known_ ? known_->writers : Json::object();
-        before = Settled(*synced, ProducedBy(writers, synced->writerId, synced->unconfirmedWriteId));
+        const Json writers = known_ ? known_->writers : Json();
+        before = Settled(*synced,
+                         ArrivalOf(writers, synced->writerId, synced->unconfirmedWriteId, synced->unconfirmedRevision));
     }
     // With no key at all there is no profile to rebuild, and the local one is uploaded as it is.
     CloudProfile cloud;

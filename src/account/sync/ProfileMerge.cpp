@@ -10,6 +10,7 @@
 #include "base/TimeFormat.h"
 #include "profile/ClientIdentityManager.h"
 #include "profile/ProfileStatistics.h"
+#include "wire/messages/PlayerData.h"
 
 namespace vantor {
 namespace {
@@ -163,13 +164,16 @@ std::optional<int> FollowedRating(const ProfileField& field, const ClientIdentit
 
 // `merged` is the local profile, merged up to this field, and `original` the local profile before the merge. The
 // ratings come before the histories, so a history sees its rating merged.
+// `since` is the copy from which both sides' changes are measured: the synced one, or the unconfirmed one where the
+// cloud is taken to hold it.
 ProfileValue Resolve(const Conflict& conflict, const ProfileField& field, const ClientIdentity& merged,
-                     const ClientIdentity& original, const SyncedProfile* synced, const EconomySnapshotFlags& economy) {
+                     const ClientIdentity& original, const SyncedProfile* synced, const ClientIdentity* since,
+                     const EconomySnapshotFlags& economy) {
     const MergeRule rule = field.mergeRule;
     if (rule == MergeRule::EconomyMirror) return conflict.EconomyMirror(economy);
     if (synced && rule != MergeRule::Local) {
         if (UnchangedByOthers(field, conflict.cloud, *synced)) return conflict.NotYetInCloud(rule == MergeRule::Secret);
-        const ProfileValue before = field.Get(synced->identity);
+        const ProfileValue before = field.Get(*since);
         if (before != conflict.local) {
             const int shift = FollowedRating(field, merged).value_or(0) - FollowedRating(field, original).value_or(0);
             if (auto both = conflict.Combined(rule, before, shift)) return *both;
@@ -202,6 +206,23 @@ bool IsProgress(MergeRule rule) {
     return rule == MergeRule::Counter || rule == MergeRule::Rating || rule == MergeRule::History;
 }
 
+// Whether the cloud's progress holds all of `sent`: no counter below it, and every history going on from its.
+bool HoldsProgressOf(const CloudProfile& cloud, const ClientIdentity& sent) {
+    for (const ProfileField& field : ProfileFields()) {
+        const auto value = cloud.find(field.name);
+        if (value == cloud.end()) continue;
+        const ProfileValue ours = field.Get(sent);
+        if (field.mergeRule == MergeRule::Counter && std::holds_alternative<int>(value->second) &&
+            std::holds_alternative<int>(ours) && std::get<int>(value->second) < std::get<int>(ours)) {
+            return false;
+        }
+        if (field.mergeRule == MergeRule::History && !AddedEntries(ToString(ours), ToString(value->second))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Two devices that each won one game from the same synced copy hold the same counter, yet two games.
 bool PlayedOnBothSides(const ProfileField& field, const ProfileValue& cloud, const SyncedProfile* synced) {
     return synced && IsProgress(field.mergeRule) && !UnchangedByOthers(field, cloud, *synced);
@@ -216,11 +237,33 @@ void CopyClass(ClientIdentityFieldMetadataAttribute::ProtectionLevels level, con
     }
 }
 
-SyncedProfile Settled(SyncedProfile synced, std::optional<std::int64_t> produced) {
+WriteArrival ArrivalOf(const Json& writers, const std::string& writerId, const std::string& writeId,
+                       std::int64_t sentRevision) {
+    using Kind = WriteArrival::Kind;
+    if (!writers.is_object() || writerId.empty() || writeId.empty()) return {};
+    const auto writes = writers.find(writerId);
+    if (writes == writers.end() || !writes->is_object()) {
+        return {writers.size() < wire::kWritersKept ? Kind::Lost : Kind::Unknown};
+    }
+    if (const auto produced = writes->find(writeId); produced != writes->end()) {
+        if (!produced->is_number_integer()) return {};
+        return {Kind::Arrived, produced->get<std::int64_t>()};
+    }
+    if (writes->size() < wire::kWritesKeptPerWriter) return {Kind::Lost};
+    for (auto write = writes->begin(); write != writes->end(); ++write) {
+        if (write->is_number_integer() && write->get<std::int64_t>() <= sentRevision) return {Kind::Lost};
+    }
+    return {};
+}
+
+SyncedProfile Settled(SyncedProfile synced, const WriteArrival& arrival) {
     if (!synced.unconfirmed || synced.unconfirmedWriteId.empty()) return synced;
+    if (arrival.kind == WriteArrival::Kind::Unknown) return synced;
     using ProtectionLevels = ClientIdentityFieldMetadataAttribute::ProtectionLevels;
     // The default class is written over the revision it was sent with, and the public class over the next.
     const std::int64_t sent = synced.unconfirmedRevision;
+    const std::optional<std::int64_t> produced =
+        arrival.kind == WriteArrival::Kind::Arrived ? std::optional(arrival.produced) : std::nullopt;
     if (produced && *produced >= sent + 1) CopyClass(ProtectionLevels::Default, *synced.unconfirmed, synced.identity);
     if (produced && *produced >= sent + 2) CopyClass(ProtectionLevels::Public, *synced.unconfirmed, synced.identity);
     synced.unconfirmed.reset();
@@ -232,6 +275,11 @@ SyncedProfile Settled(SyncedProfile synced, std::optional<std::int64_t> produced
 MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, const SyncedProfile* synced,
                            const EconomySnapshotFlags& economy, const Log& log) {
     const ClientIdentity original = local;
+    const ClientIdentity* since = synced ? &synced->identity : nullptr;
+    if (synced && synced->unconfirmed && HoldsProgressOf(cloud, *synced->unconfirmed)) {
+        log.Info("🔄 The cloud holds the progress of the copy sent without an answer; it is taken to have arrived.");
+        since = &*synced->unconfirmed;
+    }
     MergeOutcome outcome;
     for (const ProfileField& field : ProfileFields()) {
         if (field.mergeRule == MergeRule::DoNotMerge) continue;
@@ -240,8 +288,8 @@ MergeOutcome MergeProfiles(const CloudProfile& cloud, ClientIdentity& local, con
         if (cloudValue == cloud.end()) {
             outcome.hasChanges |= !std::holds_alternative<std::monostate>(localValue);
         } else if (cloudValue->second != localValue || PlayedOnBothSides(field, cloudValue->second, synced)) {
-            const ProfileValue merged =
-                Resolve({field.name, cloudValue->second, localValue, log}, field, local, original, synced, economy);
+            const ProfileValue merged = Resolve({field.name, cloudValue->second, localValue, log}, field, local,
+                                                original, synced, since, economy);
             outcome.tookCloudName |= field.mergeRule == MergeRule::PlayerName && merged == cloudValue->second;
             field.Set(local, merged);
             outcome.hasChanges = true;

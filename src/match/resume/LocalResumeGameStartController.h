@@ -1,5 +1,6 @@
 // Stands between a start request and the game controller: when the level has an unfinished game, it first asks
-// whether to resume it.
+// whether to resume it. A game that was played to its end is never offered to be thrown away: it is booked. The
+// saves of games that are booked already are deleted as it is created, before anything else can happen to them.
 #pragma once
 
 #include "engine/scene/GameEvent.h"
@@ -27,7 +28,9 @@ public:
 private:
     static constexpr int kNoLevel = -1;
 
+    void ForgetBookedSaves();
     void StartGameOrShowResumeChoice();
+    bool IsOnlyToBeBooked(int level) const;
     void StartGameAllowingRestore();
     void StartFreshGame();
 

@@ -16,12 +16,16 @@ constexpr const char* kSaveSkipped = "[LocalGameStateSaveService] Save skipped f
 AutoSave::AutoSave(MatchContext& match)
     : match_(match), saveService_(match.runtime.files, match.runtime.log), restoreService_(match.runtime.log) {}
 
-void AutoSave::SaveLocalGameStateAfterMove() {
-    if (SkipsNetworkGame(kSaveSkipped)) return;
+bool AutoSave::SaveLocalGameStateAfterMove() {
+    if (SkipsNetworkGame(kSaveSkipped)) return true;
     snapshot_ = LocalGameStateSaveMapper::CreateSaveData(match_.gm, match_.dealer, match_.state);
     snapshot_->appVersion = match_.controller.scene().device().application.version;
     snapshot_->lastUpdatedUtc = FormatRoundTrip(match_.runtime.clock.UtcNow());
-    WriteSnapshot();
+    return WriteSnapshot();
+}
+
+std::string AutoSave::SavePathOfLevel() const {
+    return saveService_.GetSaveFilePath(match_.gm.Player.PlayerLevel);
 }
 
 void AutoSave::SaveLocalGameStateAfterZoomChanged() {
@@ -45,6 +49,16 @@ std::optional<LocalGameStateSaveData> AutoSave::TryAutoRestoreLocalGameState() {
     }
     log.Info("[LocalGameStateRestoreService] Local save found. Level={}", level);
     snapshot_ = LoadValidSave(level);
+    const auto recorded = [this](const std::string& id) {
+        return match_.ports.gameBooked(id) && match_.ports.unrecordedIn(id).empty();
+    };
+    if (snapshot_ && recorded(snapshot_->settlementId)) {
+        log.Info(
+            "[LocalGameStateRestoreService] The saved game is booked already. Deleting save. Level={}, "
+            "SettlementId={}",
+            level, snapshot_->settlementId);
+        snapshot_.reset();
+    }
     if (!snapshot_) {
         saveService_.DeleteSaveForLevel(level);
         return std::nullopt;
@@ -62,9 +76,9 @@ bool AutoSave::SkipsNetworkGame(const char* message) const {
     return match_.remoteSeat != nullptr;
 }
 
-void AutoSave::WriteSnapshot() {
+bool AutoSave::WriteSnapshot() {
     LocalGameStateSaveMapper::WriteCameraZoom(*snapshot_, match_.ports.cameraZoom());
-    saveService_.SaveAfterMove(*snapshot_);
+    return saveService_.SaveAfterMove(*snapshot_);
 }
 
 std::optional<LocalGameStateSaveData> AutoSave::LoadValidSave(int level) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "match/save/LocalGameStateRestoreService.h"
 #include "match/save/LocalGameStateSaveData.h"
@@ -18,18 +19,21 @@ class AutoSave {
 public:
     explicit AutoSave(MatchContext& match);
 
-    void SaveLocalGameStateAfterMove();
+    // False when the file could not be written.
+    bool SaveLocalGameStateAfterMove();
+    std::string SavePathOfLevel() const;
     void SaveLocalGameStateAfterZoomChanged();
     void DeleteLocalSaveForCompletedMatch();
     // The match is over; its file is left as it is.
     void Detach() { snapshot_.reset(); }
 
-    // The save that was applied, if any. One that cannot be read or resumed is deleted.
+    // The save that was applied, if any. One that cannot be read or resumed is deleted, and so is one whose game the
+    // profile has booked: it is what a kill left of that game's end.
     std::optional<LocalGameStateSaveData> TryAutoRestoreLocalGameState();
 
 private:
     bool SkipsNetworkGame(const char* message) const;
-    void WriteSnapshot();
+    bool WriteSnapshot();
     std::optional<LocalGameStateSaveData> LoadValidSave(int level) const;
 
     MatchContext& match_;

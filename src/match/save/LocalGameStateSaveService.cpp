@@ -15,7 +15,7 @@ std::string LocalGameStateSaveService::GetSaveFilePath(int level) const {
     return files_.PathOf(SaveFileName(level));
 }
 
-void LocalGameStateSaveService::SaveAfterMove(const LocalGameStateSaveData& save) const {
+bool LocalGameStateSaveService::SaveAfterMove(const LocalGameStateSaveData& save) const {
     const int level = save.selectedLevel;
     try {
         const LocalPlayerStateSaveData& player = save.player.value();
@@ -33,9 +33,11 @@ void LocalGameStateSaveService::SaveAfterMove(const LocalGameStateSaveData& save
         Json json = ToJson(save);
         if (save.settlementId.empty()) json.erase("settlementId");  // a game in progress has the fields it always had
         files_.Write(SaveFileName(level), DumpPrettyJson(json));
+        return true;
     } catch (const std::exception& error) {
         log_.Warning("[LocalGameStateSaveService] Save failed. Level={}, Error={}", level, error.what());
     }
+    return false;
 }
 
 void LocalGameStateSaveService::DeleteSaveForLevel(int level) const {

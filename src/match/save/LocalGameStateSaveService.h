@@ -22,7 +22,8 @@ public:
     std::string GetSaveFilePath(int level) const;
 
     // Replaces the file of the record's level. A failure is logged and leaves the earlier save.
-    void SaveAfterMove(const LocalGameStateSaveData& saveData) const;
+    // False when the file could not be written; whatever it held before stays.
+    bool SaveAfterMove(const LocalGameStateSaveData& saveData) const;
     // A failure is logged.
     void DeleteSaveForLevel(int level) const;
     // Does not look at the content.

@@ -92,8 +92,9 @@ Defect CheckSlots(const Save& save) {
     return {};
 }
 
-// A finished game is saved once, as its result is booked, with the id of that booking. It is resumed only to complete
-// the booking, so its points must have ended the game the way the save says.
+// A finished game is saved once, as its result is booked, with the id of its booking. It is resumed only to complete
+// the booking, so its points must have ended the game the way the save says. A game in progress carries the same id
+// from its start, or none when an earlier version saved it.
 Defect CheckFinishedGame(const Save& save) {
     if (save.currentGameProgressionStateValue != static_cast<int>(State::wonGame) || save.settlementId.empty())
         return "The saved game is already over.";
@@ -111,8 +112,8 @@ Defect CheckFinishedGame(const Save& save) {
 Defect CheckMatch(const Save& save) {
     if (save.currentGameProgressionStateValue > static_cast<int>(State::wonRound)) {
         if (Defect defect = CheckFinishedGame(save)) return defect;
-    } else if (!save.settlementId.empty()) {
-        return "A game in progress carries a settlement id.";
+    } else if (save.settlementId.size() > kLongestSettlementId) {
+        return "The settlement id is too long.";
     }
     if (save.player->playerLevel != save.selectedLevel) {
         return fmt::format("Player level {} contradicts the save level {}.", save.player->playerLevel,
