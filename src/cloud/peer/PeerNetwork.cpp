@@ -178,7 +178,8 @@ void PeerNetwork::ReceiveFromHost(int kind, PacketReader& reader) {
     if (kind == kWelcome && localClientId_ == kNoClientId && client != kHostClientId && client != kNoClientId) {
         localClientId_ = client;
         onClientConnected.Emit(client);
-    } else if (kind == kSpawn && std::ssize(playerObjects_) <= wire::kMaxRelayGuests && spawned_.insert(client).second) {
+    } else if (kind == kSpawn && std::ssize(playerObjects_) <= wire::kMaxRelayGuests &&
+               spawned_.insert(client).second) {
         // Each spawn of this client's own object has it send its name.
         Spawn(client);
     } else if (kind == kDespawn) {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "base/Allowance.h"
 #include "base/Signal.h"
@@ -188,6 +189,7 @@ private:
     // sent the one that is unanswered, and how many were refused.
     double answerWaitSpent_ = 0;
     std::optional<double> requestSentAt_;
+    std::pair<int, int> pendingRequest_{-1, -1};
     int refusals_ = 0;
     Connection answerWatch_;
     // Guest: a move that came before the loop waited for it, and whose side it was for.

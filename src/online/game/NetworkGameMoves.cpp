@@ -13,6 +13,17 @@ namespace vantor {
 
 using cloud::ClientId;
 
+namespace {
+
+constexpr auto kEarlierRequestUnanswered = "An earlier request of this seat is still unanswered.";
+constexpr std::string_view kInvalidCardRequest = "Invalid card request.";
+
+std::string InvalidCardRequest(int handCardIndex, int cardId) {
+    return fmt::format("{} index={}, cardId={}", kInvalidCardRequest, handCardIndex, cardId);
+}
+
+}  // namespace
+
 void NetworkGame::OnMoveDue(DueMove move) {
     if (const std::optional<EarlyMove> early = std::exchange(earlyMove_, std::nullopt)) {
         if (early->forPlayer != move.isPlayerTurn) {
@@ -74,6 +85,7 @@ void NetworkGame::SendPlayRequest(int handCardIndex, int cardId) {
         HandlePlayRequestOnServer(LocalSeatIndex(), handCardIndex, cardId, network_.LocalClientId());
     } else {
         askedCardIds_.insert(handCardIndex < 0 ? -1 : cardId);
+        pendingRequest_ = {handCardIndex, cardId};
         RequestPlayServerRpc(handCardIndex, cardId);
         requestSentAt_ = loop().clock().Now();
         WatchAnswer();
@@ -107,7 +119,7 @@ void NetworkGame::ForgetTheMovesRequests() {
 Task<> NetworkGame::HandlePlayRequestOnServer(int seat, int handCardIndex, int cardId, ClientId senderClientId) {
     if (!network_.IsServer()) co_return log().Warning("[NetworkGame] A play request reached a peer that is not host.");
     if (seat != 0 && seat != 1) co_return Reject(seat, "Invalid seat.");
-    if (requestInHand_[seat] != 0) co_return Reject(seat, "An earlier request of this seat is still unanswered.");
+    if (requestInHand_[seat] != 0) co_return Reject(seat, kEarlierRequestUnanswered);
     const std::uint64_t request = requestInHand_[seat] = ++lastRequest_;
     const auto answered = [this, seat, request] {
         if (requestInHand_[seat] == request) requestInHand_[seat] = 0;
@@ -158,7 +170,7 @@ std::string NetworkGame::WhyNotAcceptable(int seat, int handCardIndex, int cardI
     result = {};
     result.IsValid = TryResolveNetworkCardRequest(isPlayerSeat, handCardIndex, cardId, result.Card, result.HandIndex);
     if (!result.IsValid || (result.HandIndex < 0 && !due->mayEndTrick)) {
-        return fmt::format("Invalid card request. index={}, cardId={}", handCardIndex, cardId);
+        return InvalidCardRequest(handCardIndex, cardId);
     }
     return "";
 }
@@ -206,6 +218,10 @@ void NetworkGame::Reject(int seat, const std::string& reason) {
 void NetworkGame::OnRejectNetworkPlay(int seat, const std::string& reason) {
     log().Warning("[NetworkGame] The host rejected a move of seat {}: {}", seat, reason);
     if (seat != LocalSeatIndex() || !_localNetworkPlayRequestPending) return;
+    // A refusal of a card names it: one that names another is not the answer to this peer's request.
+    const bool ofAnother = reason.starts_with(kInvalidCardRequest) &&
+                           reason != InvalidCardRequest(pendingRequest_.first, pendingRequest_.second);
+    if (!IsHost() && ofAnother) return;
     _localNetworkPlayRequestPending = false;
     if (!IsHost()) {
         if (requestSentAt_) answerWaitSpent_ += loop().clock().Now() - *std::exchange(requestSentAt_, std::nullopt);
@@ -280,7 +296,9 @@ void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, s
     const bool isMyHand = seat == LocalSeatIndex();
     if (network_.IsServer()) {
         try {
+            const bool wasDue = controller_.AwaitedMove().has_value();
             controller_.TryResolveClickedCard(ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId));
+            if (wasDue && !controller_.AwaitedMove()) ++movesHeard_;
         } catch (const std::exception& error) {
             log().Warning("[NetworkGame] Could not resolve the move of seat {}. index={}, cardId={}: {}", seat,
                           handCardIndex, cardId, error.what());
@@ -320,7 +338,8 @@ void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, s
         log().Info("[NetworkGame] Buffered authoritative card before wait source was ready. card={}", card->Name());
     } else {
         controller_.TryResolveClickedCard(card);
-        if (controller_.AwaitedMove()) return EndForProtocolFault(fmt::format("its move {} cannot be played", card->Id()));
+        if (controller_.AwaitedMove())
+            return EndForProtocolFault(fmt::format("its move {} cannot be played", card->Id()));
         ++movesHeard_;
     }
     AcknowledgeProcessedServerRpc(seq);
