@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A slow link between one game and the server, for tests/online/two-processes: every byte arrives DELAY seconds
-after it was sent, each way, and every so often the link stalls for a few seconds and then delivers what it held.
+after it was sent, each way, and from STALLS_AFTER seconds on (so that a challenge can be made) the link stalls every
+half minute or so for a few seconds, and then delivers what it held.
 
-    slow_link.py UPSTREAM_URL DELAY PORT_FILE
+    slow_link.py UPSTREAM_URL DELAY PORT_FILE [STALLS_AFTER]
 
 It listens on a port of loopback that it writes to PORT_FILE, and carries each connection to UPSTREAM_URL's host and
 port, in order.
@@ -16,11 +17,13 @@ from urllib.parse import urlparse
 
 
 class Link:
-    def __init__(self, delay):
+    def __init__(self, delay, stallsAfter):
         self.delay = delay
+        self.stallsAfter = stallsAfter
         self.stalledUntil = 0.0
 
     async def Stalls(self):
+        await asyncio.sleep(self.stallsAfter)
         while True:
             await asyncio.sleep(random.uniform(20, 40))
             self.stalledUntil = time.monotonic() + random.uniform(2, 5)
@@ -51,7 +54,7 @@ class Link:
 
 async def main():
     upstream, delay, portFile = urlparse(sys.argv[1]), float(sys.argv[2]), sys.argv[3]
-    link = Link(delay)
+    link = Link(delay, float(sys.argv[4]) if len(sys.argv) > 4 else 0)
     asyncio.create_task(link.Stalls())
 
     async def Serve(clientReader, clientWriter):
