@@ -138,6 +138,9 @@ TEST_F(PeerNetworkTest, TheHostDropsForgedAndMalformedPacketsAndCarriesOn) {
         call("Table", noOwner, 99, ""),
         call("Table", noOwner, 2, ""),
         call("Chair", noOwner, 2, Pack(1)),
+        // Bytes after the arguments, and after the call.
+        call("Table", noOwner, 2, Pack(std::uint64_t{7}) + std::string(800, 'x')),
+        call("Table", noOwner, 2, Pack(std::uint64_t{7})) + "x",
         Pack(0, std::uint64_t{1} << 60),
         std::string(20, '\xff'),
         "",

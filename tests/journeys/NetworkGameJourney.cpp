@@ -1,5 +1,6 @@
 // Whole network games between two Apps and the real server, played by self-play.
 #include <algorithm>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -47,9 +48,14 @@ struct NetworkGameJourney : testing::Test {
         player.app().services.relay.onNotice.Emit(
             {network.relayServerData.allocationId, wire::RelayNotice::kData, from, ToBase64(packet), ""});
     }
-    // The player's game sends that call no more, as a game that has stopped answering; its connection stays up.
-    static void Mute(Player& player, std::uint32_t callId) {
-        player.link().conditions().intercept = [callId](const std::string& text) -> std::optional<std::string> {
+    // The player's game sends those calls no more, as a game that has stopped answering; its connection stays up.
+    // A call given with a seat is muted only where its first argument is that seat.
+    struct Muted {
+        std::uint32_t callId;
+        std::optional<int> seat;
+    };
+    static void Mute(Player& player, std::vector<Muted> muted) {
+        player.link().conditions().intercept = [muted](const std::string& text) -> std::optional<std::string> {
             const Json request = ParseJson(text);
             if (request.value("op", "") != "relay.send") return std::nullopt;
             const std::string bytes = FromBase64(request["args"]["data"].get<std::string>()).value_or("");
@@ -57,10 +63,17 @@ struct NetworkGameJourney : testing::Test {
             if (packet.Take<int>() != 0) return std::nullopt;
             packet.Take<std::string>();
             packet.Take<std::optional<cloud::ClientId>>();
-            if (packet.Take<std::uint64_t>() != callId) return std::nullopt;
+            const auto callId = packet.Take<std::uint64_t>();
+            const auto argumentBytes = packet.Take<std::string>();
+            cloud::PacketReader arguments(argumentBytes);
+            const auto matches = [&](const Muted& rule) {
+                return rule.callId == callId && (!rule.seat || arguments.Take<int>() == *rule.seat);
+            };
+            if (std::ranges::none_of(muted, matches)) return std::nullopt;
             return wire::EncodeResult(request["id"].get<std::int64_t>(), nullptr);
         };
     }
+    static void Mute(Player& player, std::uint32_t callId) { Mute(player, {{callId, std::nullopt}}); }
     static std::optional<DueMove> Due(const Player& player) { return player.app().game.gameController->AwaitedMove(); }
     static std::string Id(const Player& player) { return player.app().services.authentication.PlayerId(); }
     static bool Playing(const Player& player) {
@@ -235,10 +248,15 @@ TEST_F(NetworkGameJourney, WhatAClientSendsOutOfPlaceIsRejectedAndTheGameGoesOn)
     const double giveUp = world.host.clock.Now() + 3 * 3600;
     while (annaGames == 0 && world.host.clock.Now() < giveUp &&
            world.RunUntil([&] { return annaGames > 0; }, random.Range(0.05f, 0.6f)) == false) {
-        // The table, or the first card in the hand, which may be played or may be stale.
+        // The table where it may be taken, or the first card in the hand, which may be played or may be stale.
+        // Self-play asks again for what is refused, and a guest whose requests are refused too often in one move ends
+        // its game.
         const CardObjects hand = table.GetPlayerHandCardsSnapshot();
-        client.SubmitNetworkSelfPlayCard(random.Range(0, 2) == 0 || hand.empty() ? nullptr : hand.front());
-        if (!network.IsListening()) continue;
+        const bool atTheTable = random.Range(0, 2) == 0 && Due(ben) && Due(ben)->mayEndTrick;
+        client.SubmitNetworkSelfPlayCard(atTheTable || hand.empty() ? nullptr : hand.front());
+        // What it sends past its own game waits for the host's move: the guest takes a refusal for its seat as the
+        // answer to its own request.
+        if (!network.IsListening() || ben.app().model.Player.isMyTurn) continue;
         const std::string call = cloud::Pack(random.Range(4, 10), random.Range(-5, 0));
         const std::string packets[] = {
             cloud::Pack(0, std::string("GameController"), std::optional<cloud::ClientId>{}, std::uint64_t{3198070186},
@@ -274,7 +292,7 @@ TEST_F(NetworkGameJourney, AfterAServerRestartMidGameBothAreInALobbyAgainAndCanP
     world.StartServer();
     for (Player* player : {&anna, &ben}) {
         ASSERT_TRUE(world.RunUntil([&] { return Idle(*player); }, 120));
-        (*player)->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
+        (*player)->Until("InfoBox", NetworkGame::kConnectionLost, 5);
     }
     const auto together = [&] {
         const auto& lobby = anna.app().game.online->lobby.CurrentLobby();
@@ -293,6 +311,7 @@ constexpr std::uint32_t kReleaseLayoutReady = 2953391299;
 constexpr std::uint32_t kCardClicked = 2210873715;
 constexpr std::uint32_t kReceiveDeckSeed = 3732513162;
 constexpr std::uint32_t kGameCompleted = 1393951256;
+constexpr std::uint32_t kRejectPlay = 1424893026;
 
 // Requests that the host must refuse, and releases of barriers that the guest never reached, as fast as they come.
 TEST_F(NetworkGameJourney, WhatAPeerFloodsTheOtherWithIsNotKept) {
@@ -300,8 +319,10 @@ TEST_F(NetworkGameJourney, WhatAPeerFloodsTheOtherWithIsNotKept) {
     CountGames(anna, annaGames);
     CountGames(ben, benGames);
     Connect();
-    // Every barrier then stays open for a while.
+    // Every barrier then stays open for a while. The refusals of what the flood asks are for Ben's seat, which his own
+    // game would take as the answers to its own requests.
     ben.link().conditions().delaySeconds = 0.3;
+    ben.app().game.gameController->OnToggleSelfPlay();
     const NetworkGame& host = *anna.app().game.networkGame;
     const NetworkGame& guest = *ben.app().game.networkGame;
     const cloud::ClientId bensPeer = anna.app().game.online->relay.Network().ConnectedClientIds().back();
@@ -320,6 +341,7 @@ TEST_F(NetworkGameJourney, WhatAPeerFloodsTheOtherWithIsNotKept) {
 
     // The game goes on as if nothing had come.
     ben.link().conditions().delaySeconds = 0;
+    ben.app().game.gameController->OnToggleSelfPlay();
     ASSERT_TRUE(world.RunUntil([&] { return annaGames == 1 && benGames == 1; }, 3 * 3600));
     EXPECT_NE(anna.app().model.PlayerWonLastGame, ben.app().model.PlayerWonLastGame);
     EXPECT_EQ(anna.app().model.Stats.WonTricks, ben.app().model.Stats.LostTricks);
@@ -433,41 +455,137 @@ INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostMovesTheGuestsCards,
                                          Hostile::ClicksTheGuestsCard, Hostile::EndsTheTrickForTheGuest,
                                          Hostile::EndsTheTrickJustBeforeTheGuestsMove));
 
-// The guest's patience watches what it waits for, not whatever the host sends meanwhile. The parameter: a move of the
-// host's that is no move, while the guest waits for the host's move; or else a seed of 0, which is none, every 20 s
-// while the guest waits for the round's seed.
+// The guest's patience watches what it waits for, not whatever the host sends meanwhile. The parameter: while the
+// guest waits for the round's seed, the host sends a seed of 0, which is none, every 20 s; or a valid seed with a seed
+// of 0 straight after, before the guest's loop looks again.
 struct HostHoldsTheGuest : NetworkGameJourney, testing::WithParamInterface<bool> {};
 
-TEST_P(HostHoldsTheGuest, WithWhatDoesNotCountNoLongerThanItsPatience) {
-    const bool withSeeds = GetParam();
+TEST_P(HostHoldsTheGuest, WithSeedsThatItDoesNotTakeNoLongerThanItsPatience) {
+    const bool alsoValidSeeds = GetParam();
     int games = 0;
     CountGames(anna, games);
     CountGames(ben, games);
-    if (withSeeds) Mute(anna, kReceiveDeckSeed);
+    Mute(anna, kReceiveDeckSeed);
     Connect();
-    double waitingSince = world.host.clock.Now();
-    if (withSeeds) {
-        for (int tick = 0; tick * 20 < 2 * NetworkGame::kPeerPatienceSeconds && !Idle(ben); ++tick) {
-            Hear(ben, 0, kReceiveDeckSeed, cloud::Pack(0));
-            world.RunFor(20);
-        }
-    } else {
-        // The host no longer plays, and the guest waits for its move.
-        anna.app().model.SELFPLAY = false;
-        ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && !Due(ben)->isPlayerTurn && Due(anna); }, 1200));
-        waitingSince = world.host.clock.Now();
-        world.RunFor(0.5 * NetworkGame::kPeerPatienceSeconds);
-        Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, 9, -1, std::uint64_t{99}));
-        ASSERT_NE(ben.log.Text(LogLevel::Warning).find("Could not resolve the move of seat 0. index=9"),
-                  std::string::npos);
-        world.RunUntil([&] { return Idle(ben); }, NetworkGame::kPeerPatienceSeconds);
+    const double waitingSince = world.host.clock.Now();
+    for (int tick = 0; tick * 20 < 2 * NetworkGame::kPeerPatienceSeconds && !Idle(ben); ++tick) {
+        if (alsoValidSeeds) Hear(ben, 0, kReceiveDeckSeed, cloud::Pack(4711));
+        Hear(ben, 0, kReceiveDeckSeed, cloud::Pack(0));
+        world.RunFor(20);
     }
     ASSERT_TRUE(Idle(ben));
     EXPECT_LE(world.host.clock.Now() - waitingSince, NetworkGame::kPeerPatienceSeconds + 20);
-    ExpectGaveUpWaitingFor(ben, withSeeds ? "the deck seed" : "a move", games);
+    ExpectGaveUpWaitingFor(ben, "the deck seed", games);
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostHoldsTheGuest, testing::Bool());
+
+// The host refuses each request of the guest long after it comes. Refusals are answers, but each one does not wind
+// the patience back: the guest gives up once its waits for answers in this move add up to it.
+TEST_F(NetworkGameJourney, RefusalsDoNotRenewTheGuestsWaitForTheHostsAnswers) {
+    int games = 0;
+    CountGames(anna, games);
+    CountGames(ben, games);
+    Connect();
+    ben.app().model.SELFPLAY = false;
+    const DeckView& table = *ben.app().game.dealer;
+    NetworkGame& guest = *ben.app().game.networkGame;
+    const auto held = [&]() -> A_CardModelBase* {
+        const CardObjects hand = table.GetPlayerHandCardsSnapshot();
+        const auto card = std::ranges::find_if(hand, [](const A_CardModelBase* card) { return card; });
+        return card == hand.end() ? nullptr : *card;
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && Due(ben)->isPlayerTurn && held(); }, 1200));
+    // The host takes the move, but the guest hears neither that nor its real refusals: only those below.
+    Mute(anna, {{kResolveChosenCard, std::nullopt}, {kRejectPlay, std::nullopt}});
+    const double since = world.host.clock.Now();
+    guest.SubmitClickedCard(*held());
+    for (int refusal = 0; refusal < 5; ++refusal) {
+        if (world.RunUntil([&] { return Idle(ben); }, 0.4 * NetworkGame::kPeerPatienceSeconds)) break;
+        Hear(ben, 0, kRejectPlay, cloud::Pack(1, std::optional<std::string>("Not this seat's turn.")));
+        if (A_CardModelBase* card = held()) guest.SubmitClickedCard(*card);
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(ben); }, 30));
+    EXPECT_LE(world.host.clock.Now() - since, NetworkGame::kPeerPatienceSeconds + 5);
+    ExpectGaveUpWaitingFor(ben, "the host's answers", games);
+}
+
+// A host that floods the guest with moves that cannot be played ends the game at the first; the guest answers none,
+// so they cannot spend what the server allows the guest to send.
+TEST_F(NetworkGameJourney, AFloodOfMovesThatCannotBePlayedIsAFaultAndCostsTheGuestNothing) {
+    int games = 0;
+    CountGames(ben, games);
+    Connect();
+    ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && !Due(ben)->isPlayerTurn && !Due(ben)->mayEndTrick; }, 1200));
+    Mute(anna, kResolveChosenCard);
+    for (int i = 0; i < 1300; ++i) Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, -1, -1, std::uint64_t(1000 + i)));
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(ben); }, 30));
+    ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
+    EXPECT_EQ(ben.log.Count("too many requests"), 0);
+    EXPECT_EQ(games, 0);
+    ExpectBothAvailableAgain();
+}
+
+// The end of the player's own connection is not the opponent's leaving.
+TEST_F(NetworkGameJourney, ACutOfThePlayersOwnConnectionSaysSo) {
+    Connect();
+    world.RunFor(10);
+    ben.link().Cut();
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(ben) && Idle(anna); }, 120));
+    ben->Until("InfoBox", NetworkGame::kConnectionLost, 5);
+    anna->Until("InfoBox", NetworkGame::kOpponentLeft, 5);
+}
+
+// The host's move names a card and the slot it lies in; one that names a card of another slot, or one it does not
+// hold, would part the two tables. The parameter: whether the card is the guest's own.
+struct HostNamesAnotherCard : NetworkGameJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(HostNamesAnotherCard, EndsTheGameAsAFault) {
+    const bool guestsCard = GetParam();
+    int games = 0;
+    CountGames(ben, games);
+    Connect();
+    const DeckView& table = *ben.app().game.dealer;
+    const auto hostHolds = [&](int slot) { return table.GetHandcardFromIndex(false, slot); };
+    const auto guestHolds = [&]() -> A_CardModelBase* {
+        const CardObjects hand = table.GetPlayerHandCardsSnapshot();
+        const auto card = std::ranges::find_if(hand, [](const A_CardModelBase* card) { return card; });
+        return card == hand.end() ? nullptr : *card;
+    };
+    Mute(anna, {{kResolveChosenCard, 0}});
+    ASSERT_TRUE(world.RunUntil(
+        [&] { return Due(ben) && !Due(ben)->isPlayerTurn && hostHolds(0) && hostHolds(1) && guestHolds(); }, 1200));
+    const int named = guestsCard ? guestHolds()->Id() : hostHolds(1)->Id();
+    Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, 0, named, std::uint64_t{77}));
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(ben); }, 30));
+    EXPECT_NE(ben.log.Text(LogLevel::Warning)
+                  .find(fmt::format("The host broke the protocol: it moved card {} from slot 0, which holds", named)),
+              std::string::npos);
+    ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
+    EXPECT_EQ(games, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostNamesAnotherCard, testing::Bool());
+
+// After the host's notice that the game is complete, a move that comes is for a game that is over: the guest takes
+// none, also while its loop is between two moves.
+TEST_F(NetworkGameJourney, NoMoveIsTakenAfterTheHostsCompletionNotice) {
+    int games = 0;
+    CountGames(ben, games);
+    Connect();
+    const DeckView& table = *ben.app().game.dealer;
+    // The guest hears its own moves, but none of the host's.
+    Mute(anna, {{kResolveChosenCard, 0}, {kGameCompleted, std::nullopt}});
+    ASSERT_TRUE(world.RunUntil([&] { return Due(ben) && Due(ben)->isPlayerTurn; }, 1200));
+    ASSERT_TRUE(world.RunUntil([&] { return !Due(ben) && table.GetHandcardFromIndex(false, 0); }, 30));
+    const int consumed = ben.log.Count("Consuming pending authoritative card");
+    Hear(ben, 0, kGameCompleted, cloud::Pack(std::optional<std::string>("Network game completed.")));
+    Hear(ben, 0, kResolveChosenCard, cloud::Pack(0, 0, table.GetHandcardFromIndex(false, 0)->Id(), std::uint64_t{78}));
+    ASSERT_TRUE(world.RunUntil([&] { return Idle(ben); }, 30));
+    EXPECT_EQ(ben.log.Count("Consuming pending authoritative card"), consumed);
+    ben->Until("InfoBox", NetworkGame::kProtocolFault, 5);
+    EXPECT_EQ(games, 0);
+}
 
 // The host says the game is over while the guest still has a move to make. The guest's game ends then, without a
 // result, and its player is back at the menu and may be challenged again. The parameter: the notice comes while the

@@ -6,8 +6,8 @@
 //     knock(3);
 //
 // Arguments and values are bool, int, std::uint64_t, std::string, or an optional of one of them. A call that is meant
-// for the calling peer too runs there before it returns, after it was sent to the others. A call that is malformed,
-// unknown or not permitted is logged and dropped.
+// for the calling peer too runs there before it returns, after it was sent to the others. A call that is malformed
+// (bytes after its arguments included), unknown or not permitted is logged and dropped.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +55,9 @@ public:
                                  std::type_identity_t<std::function<void(ClientId sender, Args...)>> body) {
         AddCall(id, {std::move(name), permission, [body = std::move(body)](ClientId sender, PacketReader& reader) {
                          // Braces fix the order of the reads.
-                         std::apply(body, std::tuple<ClientId, Args...>{sender, reader.Take<Args>()...});
+                         std::tuple<ClientId, Args...> arguments{sender, reader.Take<Args>()...};
+                         reader.ExpectEnd();
+                         std::apply(body, std::move(arguments));
                      }});
         return [this, id](const Args&... arguments) { Invoke(id, Pack(arguments...)); };
     }
@@ -101,7 +103,11 @@ class Replicated {
 public:
     Replicated(NetworkObject& object, std::string name) : object_(object), name_(std::move(name)) {
         object.values_[name_] = {[this] { return Pack(value_); },
-                                 [this](PacketReader& reader) { value_ = reader.Take<T>(); }};
+                                 [this](PacketReader& reader) {
+                                     T value = reader.Take<T>();
+                                     reader.ExpectEnd();
+                                     value_ = std::move(value);
+                                 }};
     }
     Replicated(const Replicated&) = delete;
     Replicated& operator=(const Replicated&) = delete;

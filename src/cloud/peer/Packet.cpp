@@ -37,6 +37,10 @@ std::uint8_t PacketReader::TakeByte() {
     return byte;
 }
 
+void PacketReader::ExpectEnd() const {
+    if (!rest_.empty()) throw MalformedPacket("There are bytes after its contents.");
+}
+
 void PacketReader::Read(bool& value) {
     const std::uint8_t byte = TakeByte();
     if (byte > 1) throw MalformedPacket("A flag is neither 0 nor 1.");

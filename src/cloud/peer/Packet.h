@@ -54,6 +54,8 @@ public:
         Read(value);
         return value;
     }
+    // A packet holds what it is read for and nothing more: bytes left over mean it is not what it seems.
+    void ExpectEnd() const;
 
 private:
     std::uint8_t TakeByte();

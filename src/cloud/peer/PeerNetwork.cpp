@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Loop.h"
 #include "cloud/peer/RelayClient.h"
+#include "wire/ServiceError.h"
 
 namespace vantor::cloud {
 namespace {
@@ -23,7 +24,7 @@ PeerNetwork::PeerNetwork(Loop& loop, RelayClient& relay)
     : TaskOwner(loop),
       relay_(relay),
       notices_(relay.onNotice.Connect([this](const wire::RelayNotice& notice) { OnNotice(notice); })),
-      unreachable_(relay.OnUnreachable().Connect([this](const std::string& reason) { Lose(reason); })) {}
+      unreachable_(relay.OnUnreachable().Connect([this](const std::string& reason) { Lose(reason, true); })) {}
 
 PeerNetwork::~PeerNetwork() = default;
 
@@ -39,6 +40,8 @@ bool PeerNetwork::Start(Role role) {
     allocationId_ = relayServerData.allocationId;
     localClientId_ = role == Role::Host ? kHostClientId : kNoClientId;
     disconnectReason_.clear();
+    lostOwnConnection_ = false;
+    spawned_.clear();
     return true;
 }
 
@@ -67,13 +70,14 @@ void PeerNetwork::Shutdown() {
     relay_.Leave(allocationId_);
 }
 
-void PeerNetwork::Lose(const std::string& reason) {
+void PeerNetwork::Lose(const std::string& reason, bool ownConnection) {
     if (!IsListening()) return;
     std::vector<ClientId> gone = IsServer() ? connected_ : std::vector{localClientId_};
     std::erase(gone, kHostClientId);
     loop().log().Warning("[Net] The {} lost its connection: {}", IsServer() ? "host" : "client", reason);
     Shutdown();
     disconnectReason_ = reason;
+    lostOwnConnection_ = ownConnection;
     for (const ClientId client : gone) onClientDisconnected.Emit(client);
     onConnectionLost.Emit(reason);
 }
@@ -86,14 +90,18 @@ Task<> PeerNetwork::Watch(Task<> request) {
     if (request.IsDone()) co_await loop().NextFrame();
     try {
         co_await request;
+    } catch (const wire::ServiceError& error) {
+        // An allocation or a seat that is gone is the other side's doing.
+        const bool own = error.IsConnectionFailure() || error.code == wire::ErrorCode::TooManyRequests;
+        if (generation == generation_) Lose(error.what(), own);
     } catch (const std::exception& error) {
-        if (generation == generation_) Lose(error.what());
+        if (generation == generation_) Lose(error.what(), false);
     }
 }
 
 void PeerNetwork::OnNotice(const wire::RelayNotice& notice) {
     if (!IsListening() || notice.allocationId != allocationId_) return;
-    if (notice.kind == wire::RelayNotice::kClosed) return Lose(notice.reason);
+    if (notice.kind == wire::RelayNotice::kClosed) return Lose(notice.reason, false);
 
     const std::string bytes = FromBase64(notice.data).value_or("");
     if (notice.kind == wire::RelayNotice::kData) return Receive(notice.peerId, bytes);
@@ -147,7 +155,9 @@ void PeerNetwork::Receive(ClientId sender, const std::string& packet) {
         if (kind != kCall) return ReceiveFromHost(kind, reader);
         NetworkObject& object = ReadAddress(reader);
         const auto id = reader.Take<std::uint64_t>();
-        object.ReceiveCall(sender, id, reader.Take<std::string>());
+        const auto arguments = reader.Take<std::string>();
+        reader.ExpectEnd();
+        object.ReceiveCall(sender, id, arguments);
     } catch (const std::exception& error) {
         loop().log().Error("[Net] Dropped a message from client {}: {}", sender, error.what());
     }
@@ -158,14 +168,19 @@ void PeerNetwork::ReceiveFromHost(int kind, PacketReader& reader) {
     if (kind == kValue) {
         NetworkObject& object = ReadAddress(reader);
         const auto name = reader.Take<std::string>();
-        return object.ReceiveValue(name, reader.Take<std::string>());
+        const auto bytes = reader.Take<std::string>();
+        reader.ExpectEnd();
+        return object.ReceiveValue(name, bytes);
     }
 
     const auto client = reader.Take<ClientId>();
+    reader.ExpectEnd();
     if (kind == kWelcome && localClientId_ == kNoClientId && client != kHostClientId && client != kNoClientId) {
         localClientId_ = client;
         onClientConnected.Emit(client);
-    } else if (kind == kSpawn && std::ssize(playerObjects_) <= wire::kMaxRelayGuests) {
+    } else if (kind == kSpawn && std::ssize(playerObjects_) <= wire::kMaxRelayGuests &&
+               spawned_.insert(client).second) {
+        // Each spawn of this client's own object has it send its name.
         Spawn(client);
     } else if (kind == kDespawn) {
         playerObjects_.erase(client);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     const std::vector<ClientId>& ConnectedClientIds() const { return connected_; }
     // Why the last connection ended without a Shutdown, such as the host's reason for a rejection.
     const std::string& DisconnectReason() const { return disconnectReason_; }
+    // Whether it ended at this peer's end: its link to the service broke, or the service refused what it sent. Else
+    // the other side went, or sent this client away.
+    bool LostOwnConnection() const { return lostOwnConnection_; }
     NetworkObject* PlayerObject(ClientId owner) const;
 
     RelayServerData relayServerData;
@@ -93,7 +97,7 @@ private:
     enum class Role { Idle, Host, Client };
 
     bool Start(Role role);
-    void Lose(const std::string& reason);
+    void Lose(const std::string& reason, bool ownConnection);
     Task<> Watch(Task<> request);
 
     void OnNotice(const wire::RelayNotice& notice);
@@ -119,6 +123,9 @@ private:
     ClientId localClientId_ = kNoClientId;
     std::vector<ClientId> connected_;
     std::string disconnectReason_;
+    bool lostOwnConnection_ = false;
+    // A client: the owners whose player objects the host has spawned on this connection. It spawns each one once.
+    std::set<ClientId> spawned_;
     Connection notices_;
     Connection unreachable_;
     std::vector<NetworkObject*> objects_;

@@ -15,12 +15,13 @@ void LayoutBarriers::Passed(int phase) {
     const auto forget = [phase](auto& byPhase) { byPhase.erase(byPhase.begin(), byPhase.upper_bound(phase)); };
     forget(waiters_);
     forget(reported_);
+    forget(repeated_);
 }
 
-bool LayoutBarriers::Report(int phase, cloud::ClientId client) {
-    if (phase < phase_ || phase > phase_ + 2) return false;
-    reported_[phase].insert(client);
-    return true;
+LayoutBarriers::Reported LayoutBarriers::Report(int phase, cloud::ClientId client) {
+    if (phase < phase_ || phase > phase_ + 2) return Reported::Refused;
+    if (reported_[phase].insert(client).second) return Reported::Taken;
+    return repeated_[phase].insert(client).second ? Reported::Repeated : Reported::RepeatedAgain;
 }
 
 std::size_t LayoutBarriers::ReportedBy(int phase) const {
@@ -44,6 +45,7 @@ bool LayoutBarriers::Release(int phase) {
 void LayoutBarriers::CancelAll() {
     for (const auto& [phase, waiter] : std::exchange(waiters_, {})) waiter.TrySetResult(false);
     reported_.clear();
+    repeated_.clear();
     readyForPlay_ = true;
 }
 

@@ -30,8 +30,16 @@ public:
     // The barrier `phase` has been passed; what is left of it and of those before it is forgotten.
     void Passed(int phase);
 
-    // Host: `client` has reached `phase`. False for a phase that no honest client reports; true when it was taken.
-    bool Report(int phase, cloud::ClientId client);
+    enum class Reported {
+        Taken,
+        // The client had reported it already: worth a word the first time only.
+        Repeated,
+        RepeatedAgain,
+        // A phase that no honest client reports.
+        Refused,
+    };
+    // Host: `client` has reached `phase`.
+    Reported Report(int phase, cloud::ClientId client);
     // Host: how many have reached `phase`.
     std::size_t ReportedBy(int phase) const;
     // Host: every connected client has reached the open barrier; it is released here.
@@ -45,12 +53,13 @@ public:
     // As at the start of a match.
     void Reset();
     // What is kept for the other peer.
-    std::size_t Held() const { return reported_.size() + waiters_.size(); }
+    std::size_t Held() const { return reported_.size() + repeated_.size() + waiters_.size(); }
 
 private:
     int phase_ = 0;
     bool readyForPlay_ = true;
     std::map<int, std::set<cloud::ClientId>> reported_;
+    std::map<int, std::set<cloud::ClientId>> repeated_;
     std::map<int, CompletionSource<bool>> waiters_;
 };
 

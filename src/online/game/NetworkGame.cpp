@@ -57,9 +57,9 @@ NetworkGame::NetworkGame(SceneObject& object, GameController& controller, DeckVi
       ReceiveDeckSeedClientRpc(object_.Register<int>(3732513162, "ReceiveDeckSeedClientRpc", CallPermission::HostToAll,
                                                      [this](ClientId, int seed) {
                                                          log().Info("[DeckSync] Received deck seed {}.", seed);
+                                                         // The wait for a seed goes on until the loop has taken
+                                                         // one: a seed of 0 after it is none.
                                                          Model().ShufflingSeed = seed;
-                                                         // A seed of 0 is none, and the wait for one goes on.
-                                                         if (seed != 0) seedAwaitedSince_.reset();
                                                      })),
       ReportNetworkLayoutReadyServerRpc(
           object_.Register<int, Text>(1737119139, "ReportNetworkLayoutReadyServerRpc", CallPermission::AnyPeerToHost,
@@ -172,12 +172,11 @@ std::size_t NetworkGame::HeldForPeer() const {
 void NetworkGame::HostSendDeckSeed() {
     if (StopsForLostPeer()) return;
     if (!network_.IsServer()) {
+        // The clock runs from the first look that finds no seed until the loop shuffles with one (its barrier).
         const double now = loop().clock().Now();
-        if (Model().ShufflingSeed != 0) {
-            seedAwaitedSince_.reset();
-        } else if (!seedAwaitedSince_) {
+        if (Model().ShufflingSeed == 0 && !seedAwaitedSince_) {
             seedAwaitedSince_ = now;
-        } else if (now - *seedAwaitedSince_ > kPeerPatienceSeconds) {
+        } else if (Model().ShufflingSeed == 0 && now - *seedAwaitedSince_ > kPeerPatienceSeconds) {
             return GiveUpOnPeer("the deck seed");
         }
         return log().Info("[DeckSync] Not the host; waiting for the host's deck seed.");
@@ -191,6 +190,8 @@ void NetworkGame::HostSendDeckSeed() {
 // --- Barriers
 
 Task<> NetworkGame::WaitForNetworkLayoutReadyAsync(std::string phaseName) {
+    // The loop has shuffled with the seed it took, or dealt in a round it shuffled.
+    seedAwaitedSince_.reset();
     if (StopsForLostPeer()) co_return;
     if (!network_.IsListening()) {
         barriers_.Skip();
@@ -218,8 +219,16 @@ Task<> NetworkGame::WaitForNetworkLayoutReadyAsync(std::string phaseName) {
 
 void NetworkGame::MarkNetworkLayoutReady(int phase, ClientId clientId, const std::string& phaseName) {
     if (!network_.IsServer()) return;
-    if (!barriers_.Report(phase, clientId)) {
-        return log().Warning("[NetworkGame] Ignoring a report of barrier {} from client {}.", phase, clientId);
+    switch (barriers_.Report(phase, clientId)) {
+        case LayoutBarriers::Reported::Taken:
+            break;
+        case LayoutBarriers::Reported::Refused:
+            return log().Warning("[NetworkGame] Ignoring a report of barrier {} from client {}.", phase, clientId);
+        case LayoutBarriers::Reported::Repeated:
+            return log().Warning("[NetworkGame] Ignoring repeated reports of barrier {} from client {}.", phase,
+                                 clientId);
+        case LayoutBarriers::Reported::RepeatedAgain:
+            return;
     }
     const std::size_t connected = network_.ConnectedClientIds().size();
     log().Info("[NetworkGame] Barrier {} ({}): client {} is ready, {} of {}.", phase, phaseName, clientId,

@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "base/Allowance.h"
 #include "base/Signal.h"
@@ -43,10 +44,15 @@ public:
     static constexpr auto kLeftNetworkGame = "Left network game.";
     static constexpr auto kOpponentSilent = "The opponent stopped answering.";
     static constexpr auto kProtocolFault = "The opponent's game broke the rules of the network game.";
-    // How long a peer waits for the other at a barrier, for a seed, for the other's move or for the host's answer.
-    // The PvP level has no move clock; ten minutes is far beyond a player's longest thought, a slow phone, an advert or
-    // the deal's animations. It is wall-clock time, since the other game may run at another speed.
+    static constexpr auto kConnectionLost = "Your connection to the network game was lost.";
+    // How long a peer waits for the other at a barrier, for a seed, for the other's move or, summed over the requests
+    // of one move, for the host's answers. The PvP level has no move clock; ten minutes is far beyond a player's
+    // longest thought, a slow phone, an advert or the deal's animations. It is wall-clock time, since the other game
+    // may run at another speed.
     static constexpr double kPeerPatienceSeconds = 10 * 60;
+    // An honest host refuses a guest's request only while the two are briefly out of step, and takes 90 frames to do
+    // so. Each refusal has self-play ask again, a message through the server from the guest's own allowance.
+    static constexpr int kRefusalsPerMove = 30;
     // Each rejection is a message through the server, whose allowance for the host a flood of bad requests would
     // spend. An honest peer asks again only after an answer, a few times a second at most.
     static constexpr int kRejectionsPerMinute = 300;
@@ -129,8 +135,15 @@ private:
     Task<> EndForLostPeer();
     void EndBeforeLastMove();
     bool StopsForLostPeer();
-    // The watch of the move that is due, or of this guest's request.
+    // The watch of the other's move that is due.
     void WatchPeer();
+    // Guest: the watch of its request, for what is left of its patience in this move.
+    void WatchAnswer();
+    void ForgetTheMovesRequests();
+    // Guest: whether `card` is the one a move names, in the slot it names.
+    bool IsInItsSlot(const A_CardModelBase* card, bool isMyHand, int handCardIndex, int cardId) const;
+    // The reason for a peer that is no longer connected.
+    const char* LostPeerReason() const;
     void GiveUpOnPeer(const char* waitingFor);
     void EndForProtocolFault(const std::string& what);
     Task<> EndForUnfitPeer(std::string reason);
@@ -172,14 +185,21 @@ private:
     Allowance rejections_;
     // Guest: the cards it has asked for in the move that is due, -1 for the table.
     std::set<int> askedCardIds_;
+    // Guest, in the move that is due: how long it has waited for the host's answers to its earlier requests, when it
+    // sent the one that is unanswered, and how many were refused.
+    double answerWaitSpent_ = 0;
+    std::optional<double> requestSentAt_;
+    std::pair<int, int> pendingRequest_{-1, -1};
+    int refusals_ = 0;
+    Connection answerWatch_;
     // Guest: a move that came before the loop waited for it, and whose side it was for.
     struct EarlyMove {
         bool forPlayer = false;
         A_CardModelBase* card = nullptr;
     };
     std::optional<EarlyMove> earlyMove_;
-    // Counts the moves that the loop took from the peer and the refusals of this peer's requests, so that a watch can
-    // tell whether the wait it watches is still the same.
+    // Counts the moves that the loop took from the peer, so that a watch can tell whether the wait it watches is still
+    // the same.
     std::uint64_t movesHeard_ = 0;
     Connection peerWatch_;
     std::optional<double> seedAwaitedSince_;

@@ -55,20 +55,20 @@ Task<> NetworkGame::ResetChallengeAndRelayAfterCompletedNetworkGameAsync() {
 
 Task<> NetworkGame::HandleRemoteNetworkGameEndedAsync(std::string reason) {
     if (_networkExitInProgress || completed_ || !IsNetworkGameActive() || peerLostReason_) co_return;
-    peerLostReason_ = reason;
+    // The layer reports the end of this player's own connection as the loss of the peer too.
+    peerLostReason_ = network_.LostOwnConnection() ? kConnectionLost : reason;
     log().Info("[NetworkGame] The other peer is gone: {}", reason);
     // The loop goes on while it has all it needs: the last move may have arrived.
     const bool needsPeerNow = !controller_.IsMatchRunning() || controller_.AwaitedMove() || !barriers_.ReadyForPlay();
     if (needsPeerNow) co_await EndForLostPeer();
 }
 
-// Only what the wait waits for counts: a move that the loop took, or the refusal of this peer's request. Anything
-// else the peer sends meanwhile leaves the watch as it is.
+// Only what the wait waits for counts: a move that the loop took. Anything else the peer sends meanwhile leaves the
+// watch as it is.
 void NetworkGame::WatchPeer() {
     peerWatch_ = loop().After(kPeerPatienceSeconds, [this, generation = generation_, heard = movesHeard_] {
         const std::optional<DueMove> due = controller_.AwaitedMove();
-        const bool waitsForPeer = due && (!due->isPlayerTurn || (_localNetworkPlayRequestPending && !IsHost()));
-        if (generation != generation_ || !waitsForPeer) return;
+        if (generation != generation_ || !due || due->isPlayerTurn) return;
         // A wait that began since is watched in its own right.
         if (heard != movesHeard_) return WatchPeer();
         GiveUpOnPeer("a move");
@@ -94,12 +94,16 @@ Task<> NetworkGame::EndForUnfitPeer(std::string reason) {
     co_await online_.challenge.ResetMyChallangeStatus();
 }
 
+const char* NetworkGame::LostPeerReason() const {
+    return network_.LostOwnConnection() ? kConnectionLost : kOpponentLeft;
+}
+
 bool NetworkGame::StopsForLostPeer() {
     if (!controller_.IsMatchRunning()) return false;
     // Its notice may be on its way still, or may have come before the match began.
     const bool peerIsThere =
         network_.IsListening() && (!network_.IsServer() || network_.ConnectedClientIds().size() > 1);
-    if (!peerIsThere && !completed_ && !peerLostReason_) peerLostReason_ = kOpponentLeft;
+    if (!peerIsThere && !completed_ && !peerLostReason_) peerLostReason_ = LostPeerReason();
     if (peerLostReason_) {
         EndForLostPeer();
     } else if (completed_) {
@@ -112,7 +116,7 @@ bool NetworkGame::StopsForLostPeer() {
 
 Task<> NetworkGame::EndForLostPeer() {
     if (_networkExitInProgress || completed_) co_return;
-    const std::string reason = peerLostReason_.value_or(kOpponentLeft);
+    const std::string reason = peerLostReason_.value_or(LostPeerReason());
     _networkExitInProgress = true;
     const ScopeGuard done = Finally([this] { _networkExitInProgress = false; });
     controller_.AbortCurrentGameLocally(reason);

@@ -13,6 +13,17 @@ namespace vantor {
 
 using cloud::ClientId;
 
+namespace {
+
+constexpr auto kEarlierRequestUnanswered = "An earlier request of this seat is still unanswered.";
+constexpr std::string_view kInvalidCardRequest = "Invalid card request.";
+
+std::string InvalidCardRequest(int handCardIndex, int cardId) {
+    return fmt::format("{} index={}, cardId={}", kInvalidCardRequest, handCardIndex, cardId);
+}
+
+}  // namespace
+
 void NetworkGame::OnMoveDue(DueMove move) {
     if (const std::optional<EarlyMove> early = std::exchange(earlyMove_, std::nullopt)) {
         if (early->forPlayer != move.isPlayerTurn) {
@@ -22,10 +33,11 @@ void NetworkGame::OnMoveDue(DueMove move) {
         log().Info("[NetworkGame] Consuming pending authoritative card in {}. card={}",
                    move.isPlayerTurn ? "WaitForCardClick" : "WaitForNetworkCardClick", early->card->Name());
         controller_.TryResolveClickedCard(early->card);
-        if (!controller_.AwaitedMove()) {
-            ++movesHeard_;
-            return;
+        if (controller_.AwaitedMove()) {
+            return EndForProtocolFault(fmt::format("its move {} cannot be played", early->card->Id()));
         }
+        ++movesHeard_;
+        return;
     }
     if (!StopsForLostPeer() && !move.isPlayerTurn) WatchPeer();
 }
@@ -73,9 +85,29 @@ void NetworkGame::SendPlayRequest(int handCardIndex, int cardId) {
         HandlePlayRequestOnServer(LocalSeatIndex(), handCardIndex, cardId, network_.LocalClientId());
     } else {
         askedCardIds_.insert(handCardIndex < 0 ? -1 : cardId);
+        pendingRequest_ = {handCardIndex, cardId};
         RequestPlayServerRpc(handCardIndex, cardId);
-        WatchPeer();
+        requestSentAt_ = loop().clock().Now();
+        WatchAnswer();
     }
+}
+
+// The patience of a move is spent only while a request waits for its answer: a refusal stops the clock and does not
+// wind it back, and the player's thought before the next request is not counted.
+void NetworkGame::WatchAnswer() {
+    const double left = std::max(0.0, kPeerPatienceSeconds - answerWaitSpent_);
+    answerWatch_ = loop().After(left, [this, generation = generation_] {
+        const std::optional<DueMove> due = controller_.AwaitedMove();
+        if (generation != generation_ || !due || !due->isPlayerTurn || !_localNetworkPlayRequestPending) return;
+        GiveUpOnPeer("the host's answers");
+    });
+}
+
+void NetworkGame::ForgetTheMovesRequests() {
+    answerWaitSpent_ = 0;
+    requestSentAt_.reset();
+    refusals_ = 0;
+    answerWatch_ = {};
 }
 
 // A request is accepted only while the host's own loop waits for that seat's move, so that a click in the wrong place
@@ -87,7 +119,7 @@ void NetworkGame::SendPlayRequest(int handCardIndex, int cardId) {
 Task<> NetworkGame::HandlePlayRequestOnServer(int seat, int handCardIndex, int cardId, ClientId senderClientId) {
     if (!network_.IsServer()) co_return log().Warning("[NetworkGame] A play request reached a peer that is not host.");
     if (seat != 0 && seat != 1) co_return Reject(seat, "Invalid seat.");
-    if (requestInHand_[seat] != 0) co_return Reject(seat, "An earlier request of this seat is still unanswered.");
+    if (requestInHand_[seat] != 0) co_return Reject(seat, kEarlierRequestUnanswered);
     const std::uint64_t request = requestInHand_[seat] = ++lastRequest_;
     const auto answered = [this, seat, request] {
         if (requestInHand_[seat] == request) requestInHand_[seat] = 0;
@@ -138,7 +170,7 @@ std::string NetworkGame::WhyNotAcceptable(int seat, int handCardIndex, int cardI
     result = {};
     result.IsValid = TryResolveNetworkCardRequest(isPlayerSeat, handCardIndex, cardId, result.Card, result.HandIndex);
     if (!result.IsValid || (result.HandIndex < 0 && !due->mayEndTrick)) {
-        return fmt::format("Invalid card request. index={}, cardId={}", handCardIndex, cardId);
+        return InvalidCardRequest(handCardIndex, cardId);
     }
     return "";
 }
@@ -182,11 +214,22 @@ void NetworkGame::Reject(int seat, const std::string& reason) {
     RejectNetworkPlayClientRpc(seat, reason);
 }
 
+// A refusal answers this peer's request, if one is unanswered; any other is nothing to it.
 void NetworkGame::OnRejectNetworkPlay(int seat, const std::string& reason) {
     log().Warning("[NetworkGame] The host rejected a move of seat {}: {}", seat, reason);
-    if (seat != LocalSeatIndex()) return;
-    if (_localNetworkPlayRequestPending) ++movesHeard_;
+    if (seat != LocalSeatIndex() || !_localNetworkPlayRequestPending) return;
+    // A refusal of a card names it: one that names another is not the answer to this peer's request.
+    const bool ofAnother = reason.starts_with(kInvalidCardRequest) &&
+                           reason != InvalidCardRequest(pendingRequest_.first, pendingRequest_.second);
+    if (!IsHost() && ofAnother) return;
     _localNetworkPlayRequestPending = false;
+    if (!IsHost()) {
+        if (requestSentAt_) answerWaitSpent_ += loop().clock().Now() - *std::exchange(requestSentAt_, std::nullopt);
+        answerWatch_ = {};
+        if (++refusals_ > kRefusalsPerMove) {
+            return EndForProtocolFault(fmt::format("it refused {} requests of one move", refusals_));
+        }
+    }
     updateMessageBox_.Raise(&controller_, std::string("Invalid Network Move"));
     if (selfPlayCardId_ && Model().SELFPLAY && !selfPlayRetry_.IsRunning()) selfPlayRetry_ = RetrySelfPlay(generation_);
 }
@@ -246,37 +289,64 @@ A_CardModelBase* NetworkGame::ResolveNetworkMoveCard(bool isMyHand, int handCard
 // The host decides every move, but a guest's own move only as the guest asked: a move counts only for the seat whose
 // move is due, and a move of the guest's seat only as the guest chose it. A host that moves for the guest, or that
 // moves for itself while the guest is to move, has broken the game.
+//
+// A guest acknowledges only what its loop took, or keeps for the wait to come: whatever else comes is a fault, and
+// none of it can have the guest send anything from its own allowance.
 void NetworkGame::OnResolveChosenCard(int seat, int handCardIndex, int cardId, std::uint64_t seq) {
     const bool isMyHand = seat == LocalSeatIndex();
-    const bool isGuest = !network_.IsServer();
+    if (network_.IsServer()) {
+        try {
+            const bool wasDue = controller_.AwaitedMove().has_value();
+            controller_.TryResolveClickedCard(ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId));
+            if (wasDue && !controller_.AwaitedMove()) ++movesHeard_;
+        } catch (const std::exception& error) {
+            log().Warning("[NetworkGame] Could not resolve the move of seat {}. index={}, cardId={}: {}", seat,
+                          handCardIndex, cardId, error.what());
+        }
+        return AckSequence(seq);
+    }
+    if (!IsNetworkGameActive() || !controller_.IsMatchRunning()) {
+        return log().Warning("[NetworkGame] Ignoring a move of seat {} outside a game.", seat);
+    }
+    // The host's notice follows its last move: a move after it is for a game that is over.
+    if (completed_) return EndBeforeLastMove();
     const std::optional<DueMove> due = controller_.AwaitedMove();
-    if (isGuest && !isMyHand && due && due->isPlayerTurn) {
+    if (!isMyHand && due && due->isPlayerTurn) {
         return EndForProtocolFault(
             fmt::format("it moved for seat {} while the move of seat {} was due", seat, LocalSeatIndex()));
     }
+    A_CardModelBase* card = nullptr;
     try {
-        A_CardModelBase* card = ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId);
-        if (isGuest && isMyHand && !IsAskedFor(card, handCardIndex)) {
-            return EndForProtocolFault(fmt::format("it moved this player's card {} unasked", card ? card->Id() : -1));
-        }
-        if (isGuest && !due && card) {
-            // The loop is still on the move before. Which move this is for is checked once that one is due.
-            earlyMove_ = EarlyMove{.forPlayer = isMyHand, .card = card};
-            log().Info("[NetworkGame] Buffered authoritative card before wait source was ready. card={}", card->Name());
-        } else {
-            controller_.TryResolveClickedCard(card);
-            if (due && !controller_.AwaitedMove()) ++movesHeard_;
-        }
+        card = ResolveNetworkMoveCard(isMyHand, handCardIndex, cardId);
     } catch (const std::exception& error) {
         log().Warning("[NetworkGame] Could not resolve the move of seat {}. index={}, cardId={}: {}", seat,
                       handCardIndex, cardId, error.what());
-        if (isMyHand && isGuest) return EndForProtocolFault("it moved a card this player does not hold");
     }
-    if (network_.IsServer()) {
-        AckSequence(seq);
+    if (isMyHand && !IsAskedFor(card, handCardIndex)) {
+        return EndForProtocolFault(fmt::format("it moved this player's card {} unasked", card ? card->Id() : -1));
+    }
+    if (handCardIndex >= 0 && !IsInItsSlot(card, isMyHand, handCardIndex, cardId)) {
+        return EndForProtocolFault(fmt::format("it moved card {} from slot {}, which holds {}", cardId, handCardIndex,
+                                               card ? fmt::format("card {}", card->Id()) : "none"));
+    }
+    if (!card) return EndForProtocolFault("it moved no card");
+    if (!due) {
+        // The loop is still on the move before, and an honest host can be one move ahead at most. Which move this is
+        // for is checked once that one is due.
+        if (earlyMove_) return EndForProtocolFault("it moved twice before this player's loop was ready");
+        earlyMove_ = EarlyMove{.forPlayer = isMyHand, .card = card};
+        log().Info("[NetworkGame] Buffered authoritative card before wait source was ready. card={}", card->Name());
     } else {
-        AcknowledgeProcessedServerRpc(seq);
+        controller_.TryResolveClickedCard(card);
+        if (controller_.AwaitedMove())
+            return EndForProtocolFault(fmt::format("its move {} cannot be played", card->Id()));
+        ++movesHeard_;
     }
+    AcknowledgeProcessedServerRpc(seq);
+}
+
+bool NetworkGame::IsInItsSlot(const A_CardModelBase* card, bool isMyHand, int handCardIndex, int cardId) const {
+    return card && card->Id() == cardId && table_.GetHandcardIndex(isMyHand, *card) == handCardIndex;
 }
 
 // A card of this guest's hand that it asked for, or the table where it asked for that. Each answer uses up the asking.
@@ -300,14 +370,16 @@ void NetworkGame::ForgetTheMatchsMoves() {
     askedCardIds_.clear();
     earlyMove_.reset();
     peerWatch_ = {};
+    ForgetTheMovesRequests();
 }
 
 void NetworkGame::ReleaseNetworkPlayGuards(bool actorIsPlayer) {
     if (actorIsPlayer) {
         _localNetworkPlayRequestPending = false;
         selfPlayCardId_.reset();
-        // What the guest asked for belongs to this move alone.
+        // What the guest asked for, and its wait for answers, belong to this move alone.
         askedCardIds_.clear();
+        ForgetTheMovesRequests();
     }
     if (network_.IsServer() && _serverNetworkPlayPending && _serverNetworkPlayPendingSeat == (actorIsPlayer ? 0 : 1)) {
         _serverNetworkPlayPending = false;
