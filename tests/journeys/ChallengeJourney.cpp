@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cloud/Services.h"
 #include "journeys/World.h"
 #include "match/GameController.h"
@@ -12,12 +14,18 @@
 namespace vantor::test {
 namespace {
 
-TEST(ChallengeJourney, TwoPlayersMeetAtStartUpAndAnAcceptedChallengeConnectsThem) {
-    World world;
+// Anna makes a lobby at start-up, and Ben, who starts 3 s later, finds and joins it.
+std::pair<Player&, Player&> MeetInAnnasLobby(World& world) {
     Player& anna = world.AddPlayer();
     world.RunFor(3);
     Player& ben = world.AddPlayer();
     anna->Until("LobbyJoinedPopup", "A Player joined your lobby", 10);
+    return {anna, ben};
+}
+
+TEST(ChallengeJourney, TwoPlayersMeetAtStartUpAndAnAcceptedChallengeConnectsThem) {
+    World world;
+    auto [anna, ben] = MeetInAnnasLobby(world);
 
     OnlinePlay& host = *anna.app().game.online;
     host.challenge.SendChallenge(ben.app().services.authentication.PlayerId(), "Ben");
@@ -35,10 +43,7 @@ TEST(ChallengeJourney, TwoPlayersMeetAtStartUpAndAnAcceptedChallengeConnectsThem
 // new lobby, where that challenge no longer is.
 TEST(ChallengeJourney, AQuestionWhoseLobbyABreakHasEndedGoesAwayAndTheNextOneComes) {
     World world;
-    Player& anna = world.AddPlayer();
-    world.RunFor(3);
-    Player& ben = world.AddPlayer();
-    anna->Until("LobbyJoinedPopup", "A Player joined your lobby", 10);
+    auto [anna, ben] = MeetInAnnasLobby(world);
     OnlinePlay& annas = *anna.app().game.online;
     OnlinePlay& bens = *ben.app().game.online;
     const std::string benId = ben.app().services.authentication.PlayerId();

@@ -96,6 +96,13 @@ struct NetworkGameJourney : testing::Test {
         EXPECT_EQ(games, 0);
         ExpectBothAvailableAgain();
     }
+    // As Connect, with the games that either side books counted, and Ben's cards played only where the test clicks.
+    void ConnectAGuestThatClicksItself(int& games) {
+        CountGames(anna, games);
+        CountGames(ben, games);
+        Connect();
+        ben.app().model.SELFPLAY = false;
+    }
     static int Rating(const Player& player) { return player.app().identity.Identity().ELOPvP32A; }
     static void CountGames(Player& player, int& games) {
         App& app = player.app();
@@ -386,10 +393,7 @@ TEST_P(HostMovesTheGuestsCards, EndsTheGameAsAFault) {
     const Hostile hostile = GetParam();
     const bool atTheTable = hostile == Hostile::EndsTheTrickForTheGuest;
     int games = 0;
-    CountGames(anna, games);
-    CountGames(ben, games);
-    Connect();
-    ben.app().model.SELFPLAY = false;
+    ConnectAGuestThatClicksItself(games);
     const DeckView& table = *ben.app().game.dealer;
     NetworkGame& guest = *ben.app().game.networkGame;
     const auto held = [&](int index) { return table.GetPlayerHandCardsSnapshot().at(index); };
@@ -484,10 +488,7 @@ INSTANTIATE_TEST_SUITE_P(NetworkGameJourney, HostHoldsTheGuest, testing::Bool())
 // the patience back: the guest gives up once its waits for answers in this move add up to it.
 TEST_F(NetworkGameJourney, RefusalsDoNotRenewTheGuestsWaitForTheHostsAnswers) {
     int games = 0;
-    CountGames(anna, games);
-    CountGames(ben, games);
-    Connect();
-    ben.app().model.SELFPLAY = false;
+    ConnectAGuestThatClicksItself(games);
     const DeckView& table = *ben.app().game.dealer;
     NetworkGame& guest = *ben.app().game.networkGame;
     const auto held = [&]() -> A_CardModelBase* {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/Text.h"
 #include "journeys/Steps.h"
 #include "match/GameController.h"
@@ -139,6 +141,20 @@ void ChooseHardAgain(World& world, Player& player) {
     AwaitTheEnd(world, player);
 }
 
+// A Hard game played to its end, where the write `failing` fails and the game is killed at `killedAt`: what it booked,
+// and what the player was told.
+std::pair<HardBooking, std::string> PlayAHardGameWhoseWriteFails(World& world, Player& anna,
+                                                                 const std::optional<FileChange>& killedAt,
+                                                                 const FileChange& failing) {
+    HardBooking booked;
+    std::string told;
+    PlayAGameKilledAtItsEnd(world, anna, "Hard", killedAt, failing, [&] {
+        booked = AsBooked(anna, 1);
+        if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
+    });
+    return {booked, told};
+}
+
 // A kill while the finished save is deleted leaves a save whose game is booked. A Normal game comes between, and then
 // Hard is chosen again: the save is no game to resume.
 TEST(ResumeJourney, AGameBookedBeforeAKillIsNeverBookedAgainThoughAnotherLevelIsPlayedBetween) {
@@ -167,13 +183,8 @@ TEST(ResumeJourney, AFinishedGameWhoseSaveCannotBeWrittenIsBookedOnceAndThePlaye
     World world;
     Player& anna = world.AddPlayer();
     ReachMenu(anna);
-    HardBooking booked;
-    std::string told;
-    PlayAGameKilledAtItsEnd(world, anna, "Hard", FileChange{"game_state_level_8.json", 2},
-                            FileChange{"game_state_level_8.json"}, [&] {
-                                booked = AsBooked(anna, 1);
-                                if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
-                            });
+    const auto [booked, told] = PlayAHardGameWhoseWriteFails(world, anna, FileChange{"game_state_level_8.json", 2},
+                                                             FileChange{"game_state_level_8.json"});
     EXPECT_TRUE(Contains(told, "could not be saved to " + anna.files.PathOf("game_state_level_8.json"))) << told;
     anna.Launch();
     ReachMenu(anna);
@@ -187,13 +198,8 @@ TEST(ResumeJourney, AFinishedGameWhoseProfileCannotBeWrittenKeepsItsSaveAndIsBoo
     World world;
     Player& anna = world.AddPlayer();
     ReachMenu(anna);
-    HardBooking booked;
-    std::string told;
-    PlayAGameKilledAtItsEnd(world, anna, "Hard", std::nullopt, FileChange{ClientIdentityManager::IdentityFileName},
-                            [&] {
-                                booked = AsBooked(anna, 1);
-                                if (anna->Visible("MessageBox")) told = anna->Text("MessageBox/Message");
-                            });
+    const auto [booked, told] =
+        PlayAHardGameWhoseWriteFails(world, anna, std::nullopt, FileChange{ClientIdentityManager::IdentityFileName});
     EXPECT_TRUE(Contains(told, anna.files.PathOf(ClientIdentityManager::IdentityFileName))) << told;
     anna.Launch();
     ReachMenu(anna);
