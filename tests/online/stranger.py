@@ -20,6 +20,21 @@ import time
 from urllib.parse import urlparse
 
 
+def Frame(payload, mask=None):
+    """A client's text frame of PAYLOAD, masked with MASK (four random bytes unless it is given)."""
+    mask = os.urandom(4) if mask is None else mask
+    length = len(payload)
+    if length < 126:
+        header = struct.pack("!BB", 0x81, 0x80 | length)
+    elif length < 65536:
+        header = struct.pack("!BBH", 0x81, 0x80 | 126, length)
+    else:
+        header = struct.pack("!BBQ", 0x81, 0x80 | 127, length)
+    if not any(mask):
+        return header + mask + payload
+    return header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(payload))
+
+
 class Socket:
     def __init__(self, url):
         parts = urlparse(url)
@@ -42,17 +57,7 @@ class Socket:
         return data
 
     def Send(self, text):
-        payload = text.encode()
-        mask = os.urandom(4)
-        length = len(payload)
-        if length < 126:
-            header = struct.pack("!BB", 0x81, 0x80 | length)
-        elif length < 65536:
-            header = struct.pack("!BBH", 0x81, 0x80 | 126, length)
-        else:
-            header = struct.pack("!BBQ", 0x81, 0x80 | 127, length)
-        masked = bytes(b ^ mask[i % 4] for i, b in enumerate(payload))
-        self.sock.sendall(header + mask + masked)
+        self.sock.sendall(Frame(text.encode()))
 
     def Take(self, count):
         while len(self.buffer) < count:

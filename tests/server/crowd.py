@@ -24,6 +24,9 @@ import sys
 import time
 from urllib.parse import urlparse
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "online"))
+from stranger import Frame as MaskedFrame  # noqa: E402
+
 PIPELINE = 8
 
 
@@ -32,16 +35,8 @@ def Token(number):
 
 
 def Frame(text):
-    payload = text.encode()
-    length = len(payload)
     # A mask of zeros leaves the payload as it is, which spares masking half a megabyte for every request.
-    if length < 126:
-        header = struct.pack("!BB", 0x81, 0x80 | length)
-    elif length < 65536:
-        header = struct.pack("!BBH", 0x81, 0x80 | 126, length)
-    else:
-        header = struct.pack("!BBQ", 0x81, 0x80 | 127, length)
-    return header + b"\0\0\0\0" + payload
+    return MaskedFrame(text.encode(), b"\0\0\0\0")
 
 
 class Client:
